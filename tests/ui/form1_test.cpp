@@ -1,0 +1,341 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/form1.h"
+#include "ui/form_layout.h"
+#include "ui/program_identity.h"
+#include "ui/result_label.h"
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+using namespace tempconv;
+using tempconv::testing::ChooseMenuItem;
+using tempconv::testing::DismissReportDuring;
+
+namespace {
+
+const QString Degrees = QStringLiteral(" \u00B0");
+
+QStringList PictureNames()
+{
+    return {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"};
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<tempconv::testing::UnexpectedReportGuard> m_guard;
+
+    template <typename T> T *control(const QString &name)
+    {
+        auto *found = m_form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *entry() { return control<QLineEdit>("Text1"); }
+    ResultLabel *line(int number) { return control<ResultLabel>(QStringLiteral("Label%1").arg(number)); }
+    QWidget *clientArea() { return m_form->centralWidget(); }
+
+    // The picture a user sees in the square: the frontmost visible slot.
+    QString pictureSeen()
+    {
+        QWidget *top = clientArea()->childAt(layout::PictureRect.center());
+        return top ? top->objectName() : QString();
+    }
+    QStringList visiblePictures()
+    {
+        QStringList visible;
+        for (const QString &name : PictureNames())
+            if (control<QLabel>(name)->isVisibleTo(m_form.get()))
+                visible << name;
+        return visible;
+    }
+    void typeEntry(const QString &text)
+    {
+        entry()->clear();
+        QTest::keyClicks(entry(), text);
+    }
+
+private slots:
+    void initTestCase() { ApplyProgramIdentity(*qApp); }
+
+    void init()
+    {
+        m_guard = std::make_unique<tempconv::testing::UnexpectedReportGuard>();
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QVERIFY2(m_guard->unexpectedTitle().isEmpty(), qPrintable("unexpected report " + m_guard->unexpectedTitle()));
+        m_guard.reset();
+    }
+
+    // A missing JPEG or ICO image plugin shows up here as a null image.
+    void resourcesLoad_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (int slot = 1; slot <= 6; ++slot)
+            QTest::addRow("slot%d", slot) << QStringLiteral(":/pictures/slot%1.jpg").arg(slot);
+        QTest::addRow("icon png") << ":/icon/icon-32.png";
+        QTest::addRow("icon ico") << ":/icon/icon.ico";
+    }
+    void resourcesLoad()
+    {
+        QFETCH(QString, path);
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        if (path.contains("icon"))
+            QCOMPARE(image.size(), QSize(32, 32));
+    }
+
+    void windowFrame()
+    {
+        QCOMPARE(m_form->objectName(), "Form1");
+        QCOMPARE(m_form->windowTitle(), "Zorvin's Temp Conversion for Orvelle");
+        QVERIFY(!m_form->windowIcon().isNull());
+        QCOMPARE(clientArea()->size(), layout::ClientArea);
+        QCOMPARE(clientArea()->y(), m_form->menuBar()->height());
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(QApplication::applicationVersion(), "1.00");
+        QCOMPARE(QGuiApplication::desktopFileName(), "org.zorvin.TempConversion");
+    }
+
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Text1") << "Text1" << QRect(64, 16, 145, 40);
+        QTest::newRow("Label1") << "Label1" << QRect(16, 96, 267, 32);
+        QTest::newRow("Label2") << "Label2" << QRect(16, 144, 267, 32);
+        for (const QString &name : PictureNames())
+            QTest::newRow(qPrintable(name)) << name << QRect(48, 184, 200, 200);
+    }
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QWidget *widget = control<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), clientArea());
+        QCOMPARE(widget->geometry(), rect);
+    }
+
+    void stackingOrderBackToFront()
+    {
+        QStringList order;
+        for (QWidget *child : clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            order << child->objectName();
+        QCOMPARE(order, QStringList({"Label1", "Label2", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
+                                     "Text1"}));
+    }
+
+    void menus()
+    {
+        const QList<QAction *> bar = m_form->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        auto *conversions = control<QMenu>("T0");
+        QCOMPARE(bar[0], conversions->menuAction());
+        QCOMPARE(bar[0]->text(), "Temp. Conversion");
+        QCOMPARE(bar[1]->objectName(), "T7");
+        QCOMPARE(bar[1]->text(), "Clear");
+        QVERIFY(!bar[1]->menu());
+
+        const QStringList captions{"Fahrenheit to Celsius ", "Celsius to Fahrenheit", "Kelvin to Celsius",
+                                   "Celsius to Kelvin ", "Kelvin to Fahrenheit", "Fahrenheit to Kelvin"};
+        const QList<QAction *> items = conversions->actions();
+        QCOMPARE(items.size(), 6);
+        for (int index = 0; index < 6; ++index) {
+            QAction *item = items[index];
+            QCOMPARE(item->objectName(), QStringLiteral("T%1").arg(index + 1));
+            QCOMPARE(item->text(), captions[index]);
+            QVERIFY(!item->isSeparator() && item->isEnabled() && item->isVisible() && !item->isCheckable());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+        for (QAction *item : bar)
+            QVERIFY(item->shortcut().isEmpty() && !item->text().contains('&'));
+    }
+
+    void initialState()
+    {
+        QCOMPARE(entry()->text(), "");
+        QCOMPARE(line(1)->text(), "");
+        QCOMPARE(line(2)->text(), "");
+        QCOMPARE(visiblePictures(), PictureNames());
+        QCOMPARE(pictureSeen(), "Image6");
+        QCOMPARE(QApplication::focusWidget(), entry());
+        QCOMPARE(entry()->maxLength(), std::numeric_limits<int>::max());
+    }
+
+    void textFont()
+    {
+        for (QWidget *widget : {static_cast<QWidget *>(entry()), static_cast<QWidget *>(line(1)),
+                                static_cast<QWidget *>(line(2))}) {
+            const QFontInfo font(widget->font());
+            QVERIFY2(font.family() == "Calisto MT" || font.family() == "Linux Libertine O", qPrintable(font.family()));
+            QVERIFY(font.bold());
+            QVERIFY(font.italic());
+            QCOMPARE(font.pixelSize(), 27);
+            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(0x00B0)));
+        }
+    }
+
+    // The window colour fills the client area, while each result line keeps
+    // the standard background of a label.
+    void colours()
+    {
+        const QImage client = clientArea()->grab().toImage();
+        QCOMPARE(client.pixelColor(2, 2), layout::WindowBackground);
+        QCOMPARE(client.pixelColor(layout::Line1Rect.right() - 1, layout::Line1Rect.center().y()),
+                 line(1)->palette().color(QPalette::Window));
+        QVERIFY(line(1)->palette().color(QPalette::Window) != layout::WindowBackground);
+    }
+
+    void conversionThroughMenu_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("T1 boiling") << "212" << "T1" << "Fahrenheit=212" << "Celsius=100" << "Image1";
+        QTest::newRow("T2 boiling") << "100" << "T2" << "Celsius=100" << "Fahrenheit=212" << "Image2";
+        QTest::newRow("T3 freezing") << "273.15" << "T3" << "Kelvin=273" << "Celsius=0" << "Image3";
+        QTest::newRow("T4 body") << "37" << "T4" << "Celsius=37" << "Kelvin=310" << "Image4";
+        QTest::newRow("T5 mild") << "283.15" << "T5" << "Kelvin=283" << "Fahrenheit=50" << "Image5";
+        QTest::newRow("T6 kevin") << "212" << "T6" << "Fahrenheit=212" << "Kevin=373" << "Image6";
+        QTest::newRow("T1 empty") << "" << "T1" << "Fahrenheit=0" << "Celsius=-18" << "Image1";
+        QTest::newRow("T1 minus forty") << "-40" << "T1" << "Fahrenheit=-40" << "Celsius=-40" << "Image1";
+        QTest::newRow("T2 words") << "warm" << "T2" << "Celsius=0" << "Fahrenheit=32" << "Image2";
+    }
+    void conversionThroughMenu()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, picture);
+        typeEntry(typed);
+        ChooseMenuItem(*m_form, item);
+        QCOMPARE(line(1)->text(), line1 + Degrees);
+        QCOMPARE(line(2)->text(), line2 + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{picture});
+        QCOMPARE(pictureSeen(), picture);
+        QCOMPARE(entry()->text(), typed);
+    }
+
+    void clearFromMenuBar()
+    {
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        ChooseMenuItem(*m_form, "T7");
+        QCOMPARE(entry()->text(), "");
+        QCOMPARE(line(1)->text(), "");
+        QCOMPARE(line(2)->text(), "");
+        QCOMPARE(visiblePictures(), QStringList{"Image1"});
+        QCOMPARE(pictureSeen(), "Image1");
+    }
+
+    // Only the menu items run commands: typing, Enter, and clicks on the
+    // lines, the pictures or the menu title change nothing else.
+    void nothingElseRunsACommand()
+    {
+        typeEntry("212");
+        QTest::keyClick(entry(), Qt::Key_Return);
+        QTest::mouseClick(line(1), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("Image6"), Qt::LeftButton);
+        auto *conversions = control<QMenu>("T0");
+        QTest::mouseClick(m_form->menuBar(), Qt::LeftButton, {},
+                          m_form->menuBar()->actionGeometry(conversions->menuAction()).center());
+        QTRY_VERIFY(conversions->isVisible());
+        QTest::keyClick(conversions, Qt::Key_Escape);
+        QTRY_VERIFY(!conversions->isVisible());
+        QCOMPARE(line(1)->text(), "");
+        QCOMPARE(line(2)->text(), "");
+        QCOMPARE(visiblePictures(), PictureNames());
+        QCOMPARE(entry()->text(), "212");
+    }
+
+    // An overflow is reported, changes neither line nor picture, and the
+    // window goes on working.
+    void overflowIsReportedAndWindowKeepsWorking()
+    {
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        typeEntry("1E308");
+        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, "T2"); });
+        QVERIFY(report.shown);
+        QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
+        QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
+        QVERIFY2(report.informativeText.contains("overflow"), qPrintable(report.informativeText));
+        QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
+        QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{"Image2"});
+
+        typeEntry("-40");
+        ChooseMenuItem(*m_form, "T1");
+        QCOMPARE(line(2)->text(), "Celsius=-40" + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{"Image1"});
+    }
+
+    void longLineIsElidedNotCut()
+    {
+        typeEntry("1e300");
+        ChooseMenuItem(*m_form, "T1");
+        ResultLabel *first = line(1);
+        QCOMPARE(first->size(), layout::Line1Rect.size());
+        QVERIFY2(first->text().endsWith(QChar(0x2026)), qPrintable(first->text()));
+        QCOMPARE(first->caption(), "Fahrenheit=1" + QString(300, '0') + Degrees);
+        QCOMPARE(first->toolTip(), first->caption());
+        QCOMPARE(first->accessibleName(), first->caption());
+    }
+
+    void accessibility()
+    {
+        QAccessibleInterface *entryInterface = QAccessible::queryAccessibleInterface(entry());
+        QCOMPARE(entryInterface->role(), QAccessible::EditableText);
+        QVERIFY(entryInterface->state().editable);
+
+        typeEntry("212");
+        ChooseMenuItem(*m_form, "T6");
+        QAccessibleInterface *lineInterface = QAccessible::queryAccessibleInterface(line(2));
+        QCOMPARE(lineInterface->role(), QAccessible::StaticText);
+        QCOMPARE(lineInterface->text(QAccessible::Name), "Kevin=373" + Degrees);
+
+        for (const QString &name : PictureNames()) {
+            QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(control<QLabel>(name));
+            QCOMPARE(picture->role(), QAccessible::Graphic);
+            QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+            QCOMPARE(picture->state().invisible, name != "Image6");
+        }
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(control<QMenu>("T0"));
+        QCOMPARE(list->childCount(), 6);
+        QCOMPARE(list->child(0)->role(), QAccessible::MenuItem);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), "Fahrenheit to Celsius ");
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_form->menuBar());
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), "Clear");
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

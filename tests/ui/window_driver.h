@@ -1,0 +1,47 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+
+namespace tempconv::testing {
+
+// Chooses a menu item as a user does: clicks its title on the menu bar and,
+// for an item inside a drop-down list, then clicks the item in the list.
+void ChooseMenuItem(QMainWindow &window, const QString &itemName);
+
+// What a message box showed before the test dismissed it.
+struct ReportSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QString informativeText;
+};
+
+// Runs `action`; the first modal message box that opens meanwhile is read and
+// dismissed with its default button.
+ReportSeen DismissReportDuring(const std::function<void()> &action);
+
+// Fails the running test if a message box opens that no DismissReportDuring
+// expects, and closes it so that the test does not hang.
+class UnexpectedReportGuard {
+public:
+    UnexpectedReportGuard();
+    ~UnexpectedReportGuard();
+    UnexpectedReportGuard(const UnexpectedReportGuard &) = delete;
+    UnexpectedReportGuard &operator=(const UnexpectedReportGuard &) = delete;
+
+    // The title of the last box that was not expected, empty if none was.
+    QString unexpectedTitle() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace tempconv::testing

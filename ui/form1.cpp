@@ -1,0 +1,155 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/form1.h"
+
+#include "ui/form_layout.h"
+#include "ui/result_label.h"
+#include "ui/run_time_error_report.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <limits>
+
+namespace tempconv {
+namespace {
+
+// The client area paints the window colour itself, so that the controls on it
+// keep their standard palette instead of inheriting the dark one.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), layout::WindowBackground); }
+};
+
+struct PictureSlot {
+    const char *resource;
+    const char *description; // what a screen reader says of it
+};
+
+constexpr std::array<PictureSlot, PictureSlotCount> Pictures{{
+    {":/pictures/slot1.jpg", "A thermometer"},
+    {":/pictures/slot2.jpg", "A sunny summer day"},
+    {":/pictures/slot3.jpg", "A snowy winter landscape"},
+    {":/pictures/slot4.jpg", "A thunderstorm with rain"},
+    {":/pictures/slot5.jpg", "A misty autumn morning"},
+    {":/pictures/slot6.jpg", "A sunrise over the hills"},
+}};
+
+QFont TextFont()
+{
+    QFont font(layout::TextFontFamily);
+    font.setPixelSize(layout::TextFontPixelSize);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle(layout::WindowCaption);
+    // A fixed-size window: no maximize button, but the close command stays.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *clientArea = new ClientArea(this);
+    clientArea->setFixedSize(layout::ClientArea);
+    setCentralWidget(clientArea);
+    buildControls(clientArea);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_entry->setFocus();
+}
+
+// Created from the back to the front, so that sibling order is the stacking
+// order: Label1, Label2, Image1 ... Image6, Text1 in front.
+void Form1::buildControls(QWidget *clientArea)
+{
+    const QFont textFont = TextFont();
+    const std::array<QRect, LineCount> lineRects{layout::Line1Rect, layout::Line2Rect};
+    for (int line = 1; line <= LineCount; ++line) {
+        auto *label = new ResultLabel(clientArea);
+        label->setObjectName(QStringLiteral("Label%1").arg(line));
+        label->setFont(textFont);
+        label->setGeometry(lineRects[line - 1]);
+        m_lines[line - 1] = label;
+    }
+    for (int slot = 1; slot <= PictureSlotCount; ++slot) {
+        auto *picture = new QLabel(clientArea);
+        picture->setObjectName(QStringLiteral("Image%1").arg(slot));
+        picture->setGeometry(layout::PictureRect);
+        picture->setScaledContents(true); // stretched to the square, aspect ratio not kept
+        picture->setPixmap(QPixmap(Pictures[slot - 1].resource));
+        picture->setAccessibleName(Pictures[slot - 1].description);
+        m_pictures[slot - 1] = picture;
+    }
+    m_entry = new QLineEdit(clientArea);
+    m_entry->setObjectName("Text1");
+    m_entry->setFont(textFont);
+    m_entry->setGeometry(layout::EntryRect);
+    m_entry->setMaxLength(std::numeric_limits<int>::max());
+    m_entry->setAccessibleName("Temperature");
+}
+
+void Form1::buildMenus()
+{
+    QMenu *conversions = menuBar()->addMenu("Temp. Conversion");
+    conversions->setObjectName("T0");
+    for (const ConversionRow &row : ConversionTable) {
+        QAction *action = conversions->addAction(QString::fromStdU16String(std::u16string(row.caption)));
+        action->setObjectName(QString::fromLatin1(row.menuItem.data(), qsizetype(row.menuItem.size())));
+        connect(action, &QAction::triggered, this, [this, &row] { onConversionTriggered(row); });
+    }
+    QAction *clear = menuBar()->addAction("Clear");
+    clear->setObjectName("T7");
+    connect(clear, &QAction::triggered, this, &Form1::onClearTriggered);
+}
+
+void Form1::onConversionTriggered(const ConversionRow &row)
+{
+    runCommand([this, &row] { m_commands.RunConversion(row); });
+}
+
+void Form1::onClearTriggered()
+{
+    runCommand([this] { m_commands.RunClear(); });
+}
+
+void Form1::runCommand(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (...) {
+        ReportRunTimeError(this, std::current_exception());
+    }
+}
+
+std::u16string Form1::GetEntryText()
+{
+    return m_entry->text().toStdU16String();
+}
+
+void Form1::SetEntryText(std::u16string_view text)
+{
+    m_entry->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
+void Form1::SetLineCaption(int line, std::u16string_view text)
+{
+    m_lines.at(std::size_t(line - 1))->setCaption(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
+void Form1::SetPictureVisible(int slot, bool visible)
+{
+    m_pictures.at(std::size_t(slot - 1))->setVisible(visible);
+}
+
+} // namespace tempconv

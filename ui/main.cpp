@@ -1,0 +1,15 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/form1.h"
+#include "ui/program_identity.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    tempconv::ApplyProgramIdentity(application);
+    tempconv::Form1 form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,23 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/program_identity.h"
+
+#include "ui/form_layout.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace tempconv {
+
+void ApplyProgramIdentity(QApplication &application)
+{
+    QApplication::setApplicationName(layout::WindowCaption);
+    QApplication::setApplicationVersion(ApplicationVersion);
+    QApplication::setOrganizationName("Zorvin");
+    QGuiApplication::setDesktopFileName(ApplicationId);
+    application.setWindowIcon(QIcon(":/icon/icon-32.png"));
+    QFont::insertSubstitution(layout::TextFontFamily, layout::TextFontStandIn);
+}
+
+} // namespace tempconv

@@ -1,0 +1,21 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace tempconv {
+
+// What the report says of an error that left a command, e.g.
+// "Arithmetic fault: overflow".
+QString DescribeRunTimeError(std::exception_ptr error);
+
+// Tells the user, in a modal message box titled with the program's name, that
+// a run-time error occurred and which one. Returns when the box is dismissed.
+void ReportRunTimeError(QWidget *parent, std::exception_ptr error);
+
+} // namespace tempconv
