@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
-test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool imagemagick
+test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
       clang-14 libclang-rt-14-dev)
 
 case "${1:-test}" in
