@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/result_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,37 +15,41 @@ namespace {
 // digits and the rest is padding.
 constexpr double ExactDigitsLimit = 1e15;
 
-// The decimal digits of a whole, non-negative double.
-std::u16string WholeDigits(double whole)
+// Appends the decimal digits of a whole, non-negative, finite double.
+void AppendWholeDigits(std::u16string &line, double whole)
 {
     char buffer[32];
     if (whole < ExactDigitsLimit) {
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(whole)).ptr;
-        return std::u16string(buffer, end);
+        const char *end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(whole)).ptr;
+        line.append(static_cast<const char *>(buffer), end);
+        return;
     }
-    // Scientific form "d.ddde+N": shortest digits that read back as `whole`.
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::scientific).ptr;
-    std::u16string digits;
-    const char *exponentMark = buffer;
-    for (; *exponentMark != 'e'; ++exponentMark) {
-        if (*exponentMark != '.')
-            digits += static_cast<char16_t>(*exponentMark);
-    }
+    // Scientific form "d.ddde+N": the shortest digits that read back as `whole`.
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::scientific).ptr;
+    const char *exponentMark = std::find(static_cast<const char *>(buffer), end, 'e');
     int exponent = 0;
     std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
-    digits.resize(static_cast<std::size_t>(exponent) + 1, u'0');
-    return digits;
+    const std::size_t firstDigit = line.size();
+    for (const char *digit = buffer; digit != exponentMark; ++digit) {
+        if (*digit != '.')
+            line += static_cast<char16_t>(*digit);
+    }
+    line.resize(firstDigit + static_cast<std::size_t>(exponent) + 1, u'0');
 }
 
-std::u16string RenderedValue(double value)
+void AppendRenderedValue(std::u16string &line, double value)
 {
-    if (std::isnan(value))
-        return u"?";
+    if (std::isnan(value)) {
+        line += u'?';
+        return;
+    }
     const double whole = std::round(value); // halves away from zero, exact
-    std::u16string text = (whole < 0) ? u"-" : u"";
+    if (whole < 0)
+        line += u'-';
     if (std::isinf(whole))
-        return text + u"\u221E";
-    return text + WholeDigits(std::fabs(whole));
+        line += u'\u221E';
+    else
+        AppendWholeDigits(line, std::fabs(whole));
 }
 
 } // namespace
@@ -61,9 +66,12 @@ std::u16string_view ScalePrefix(Scale scale)
 
 std::u16string ResultLine(std::u16string_view prefix, double value)
 {
-    std::u16string line(prefix);
-    line += RenderedValue(value);
-    line += ResultFormat.substr(1); // what follows the "#" placeholder
+    const std::u16string_view afterDigits = ResultFormat.substr(1); // what follows the "#" placeholder
+    std::u16string line;
+    line.reserve(prefix.size() + 24 + afterDigits.size());
+    line += prefix;
+    AppendRenderedValue(line, value);
+    line += afterDigits;
     return line;
 }
 
