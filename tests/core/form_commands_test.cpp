@@ -199,53 +199,52 @@ TEST(FormCommandsTest, UnreadableNumberChangesNothing)
 }
 
 // The surface fails at its k-th call: the command stops there, lets the
-// failure through, and keeps what the earlier calls did.
-class FailingConversionTest : public testing::TestWithParam<int> {};
-
-TEST_P(FailingConversionTest, StopsAtTheFailingCall)
-{
-    const int failing = GetParam();
+// failure through, and keeps what the earlier calls did. Both commands make
+// ten calls: three for the entry and lines, six hides, one show.
+class FailingSurfaceTest : public testing::TestWithParam<int> {
+protected:
     RecordingSurface surface;
-    surface.entry = u"100";
-    surface.lines = {u"old 1", u"old 2"};
-    surface.failAtCall = failing;
+    int failing = GetParam();
+
+    void SetUp() override
+    {
+        surface.entry = u"100";
+        surface.lines = {u"old 1", u"old 2"};
+        surface.failAtCall = failing;
+    }
+
+    void ExpectStoppedAtFailingCall()
+    {
+        EXPECT_EQ(static_cast<int>(surface.calls.size()), failing - 1);
+        const int hidden = std::clamp(failing - 4, 0, PictureSlotCount); // calls 4 to 9 hide slots 1 to 6
+        for (int slot = 1; slot <= PictureSlotCount; ++slot)
+            EXPECT_EQ(surface.pictureVisible[slot - 1], slot > hidden) << "slot " << slot;
+    }
+};
+
+TEST_P(FailingSurfaceTest, ConversionStopsAtTheFailingCall)
+{
     FormCommands commands(surface);
     EXPECT_THROW(commands.RunConversion(Row(2)), SurfaceFailure);
-    EXPECT_EQ(static_cast<int>(surface.calls.size()), failing - 1);
-
+    ExpectStoppedAtFailingCall();
     const bool converted = failing > 1;
     EXPECT_EQ(commands.Registers().C, converted ? 100 : 0);
     EXPECT_EQ(commands.Registers().F, converted ? 212 : 0);
     EXPECT_EQ(surface.lines[0], failing > 2 ? u"Celsius=100 °" : u"old 1");
     EXPECT_EQ(surface.lines[1], failing > 3 ? u"Fahrenheit=212 °" : u"old 2");
-    const int hidden = std::clamp(failing - 4, 0, PictureSlotCount); // calls 4 to 9 hide slots 1 to 6
-    for (int slot = 1; slot <= PictureSlotCount; ++slot)
-        EXPECT_EQ(surface.pictureVisible[slot - 1], slot > hidden) << "slot " << slot;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, FailingConversionTest, testing::Range(1, 11));
-
-class FailingClearTest : public testing::TestWithParam<int> {};
-
-TEST_P(FailingClearTest, StopsAtTheFailingCall)
+TEST_P(FailingSurfaceTest, ClearStopsAtTheFailingCall)
 {
-    const int failing = GetParam();
-    RecordingSurface surface;
-    surface.entry = u"42";
-    surface.lines = {u"old 1", u"old 2"};
-    surface.failAtCall = failing;
     FormCommands commands(surface);
     EXPECT_THROW(commands.RunClear(), SurfaceFailure);
-    EXPECT_EQ(static_cast<int>(surface.calls.size()), failing - 1);
-    EXPECT_EQ(surface.entry, failing > 1 ? u"" : u"42");
+    ExpectStoppedAtFailingCall();
+    EXPECT_EQ(surface.entry, failing > 1 ? u"" : u"100");
     EXPECT_EQ(surface.lines[0], failing > 2 ? u"" : u"old 1");
     EXPECT_EQ(surface.lines[1], failing > 3 ? u"" : u"old 2");
-    const int hidden = std::clamp(failing - 4, 0, PictureSlotCount);
-    for (int slot = 1; slot <= PictureSlotCount; ++slot)
-        EXPECT_EQ(surface.pictureVisible[slot - 1], slot > hidden) << "slot " << slot;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, FailingClearTest, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(EveryCall, FailingSurfaceTest, testing::Range(1, 11));
 
 } // namespace
 } // namespace tempconv
