@@ -38,7 +38,7 @@ constexpr std::array<PictureSlot, PictureSlotCount> Pictures{{
     {":/pictures/slot3.jpg", "A snowy winter landscape"},
     {":/pictures/slot4.jpg", "A thunderstorm with rain"},
     {":/pictures/slot5.jpg", "A misty autumn morning"},
-    {":/pictures/slot6.jpg", "A sunrise over the hills"},
+    {":/pictures/slot6.jpg", "A sunset over a lake"},
 }};
 
 QFont TextFont()
