@@ -13,7 +13,7 @@ namespace tempconv {
 void ApplyProgramIdentity(QApplication &application)
 {
     QApplication::setApplicationName(layout::WindowCaption);
-    QApplication::setApplicationVersion(ApplicationVersion);
+    QApplication::setApplicationVersion(TEMPCONV_DISPLAY_VERSION);
     QApplication::setOrganizationName("Zorvin");
     QGuiApplication::setDesktopFileName(ApplicationId);
     application.setWindowIcon(QIcon(":/icon/icon-32.png"));

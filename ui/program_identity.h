@@ -8,7 +8,6 @@ namespace tempconv {
 
 // The reverse-DNS id shared by the desktop file, the AppStream file and the icon.
 inline constexpr char ApplicationId[] = "org.zorvin.TempConversion";
-inline constexpr char ApplicationVersion[] = "1.00";
 
 // Names the program, its version, icon and desktop file, and sets the stand-in
 // for the text font, before any window is made.

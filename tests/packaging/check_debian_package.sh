@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+# Builds the Debian package with CPack from the install rules and checks it as
+# apt and the archive tools would: its control fields and dependencies, the
+# files it ships, a stripped program, and no lintian error.
+# Usage: check_debian_package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION
+set -euo pipefail
+source "$(dirname "$0")/check_lib.sh"
+
+cpack=$1 build=$2 scratch=$3 version=$4
+package=zorvin-temp-conversion
+app_id=org.zorvin.TempConversion
+
+rm -rf "$scratch"
+cpack_output=$("$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" 2>&1) ||
+    { fail "cpack failed:"$'\n'"$cpack_output"; finish; }
+deb=$scratch/${package}_${version}_$(dpkg --print-architecture).deb
+[[ -f "$deb" ]] || { fail "cpack made no $(basename "$deb")"; finish; }
+
+while IFS='|' read -r field expected; do
+    expect_equal "control field $field" "$expected" "$(dpkg-deb -f "$deb" "$field")"
+done <<EOT
+Package|$package
+Version|$version
+Section|utils
+Priority|optional
+Architecture|$(dpkg --print-architecture)
+Recommends|qt6-wayland
+EOT
+
+# dpkg-shlibdeps finds the linked Qt and C++ libraries; the font is added by
+# hand because the program finds it only through fontconfig.
+depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-linuxlibertine; do
+    grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(dpkg-deb -f "$deb" Depends)"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's:^\./:/:')
+for path in \
+    /usr/bin/$package \
+    /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml \
+    /usr/share/icons/hicolor/32x32/apps/$app_id.png \
+    /usr/share/icons/hicolor/128x128/apps/$app_id.png \
+    /usr/share/man/man1/$package.1.gz \
+    /usr/share/doc/$package/copyright \
+    /usr/share/doc/$package/changelog.gz; do
+    grep -q -x -F "$path" <<<"$contents" || fail "the package lacks $path"
+done
+# Only the rules above go in: nothing from the build tree or the tests.
+unexpected=$(grep -v -E '/$|^/usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|doc/'"$package"'))/' <<<"$contents" || true)
+[[ -z "$unexpected" ]] || fail "unexpected files in the package:"$'\n'"$unexpected"
+
+dpkg-deb -x "$deb" "$scratch/root"
+expect_equal "newest changelog entry" "$version" \
+    "$(zcat "$scratch/root/usr/share/doc/$package/changelog.gz" | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')"
+file -b "$scratch/root/usr/bin/$package" | grep -q ', stripped' ||
+    fail "the program is not stripped: $(file -b "$scratch/root/usr/bin/$package")"
+
+# Errors fail; warnings and notes are printed for whoever reads the test log.
+# Run as root (as CI is), lintian says it would rather not: not a finding.
+lintian_status=0
+lintian_output=$(lintian --fail-on error --display-info "$deb" 2>&1) || lintian_status=$?
+lintian_output=$(grep -v "running with root privileges" <<<"$lintian_output" || true)
+if ((lintian_status != 0)); then
+    fail "lintian found errors:"$'\n'"$lintian_output"
+elif [[ -n "$lintian_output" ]]; then
+    echo "lintian:"$'\n'"$lintian_output"
+fi
+
+finish

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+# Installs the build into a scratch root with prefix /usr, as a distribution
+# would, and checks what a desktop finds there: the program, a valid menu
+# entry and AppStream file that point at it and at each other, and the icons
+# at the sizes their folders promise.
+# Usage: check_install_tree.sh CMAKE BUILD_DIR SCRATCH_DIR VERSION SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/check_lib.sh"
+
+cmake=$1 build=$2 scratch=$3 version=$4 source=$5
+app_id=org.zorvin.TempConversion
+program=zorvin-temp-conversion
+
+rm -rf "$scratch"
+"$cmake" --install "$build" --prefix "$scratch/usr" >/dev/null
+share=$scratch/usr/share
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+
+[[ -x "$scratch/usr/bin/$program" ]] || fail "usr/bin/$program is missing or not executable"
+[[ -f "$desktop" ]] || fail "the desktop file is missing"
+[[ -f "$metainfo" ]] || fail "the AppStream file is missing"
+# Nothing below can be checked without these.
+((failures == 0)) || finish
+
+expect_silent "desktop-file-validate" desktop-file-validate "$desktop"
+# --strict fails on anything above a pedantic hint (the one pedantic hint
+# left asks for a lowercase id, which the program's id is not).
+expect_success "appstreamcli validate" appstreamcli validate --no-net --strict "$metainfo"
+# validate-tree also checks that the launchable names an installed desktop
+# file; the icons are checked below.
+expect_success "appstreamcli validate-tree" appstreamcli validate-tree --no-net --strict "$scratch"
+
+# The menu entry starts the installed program and names the window.
+expect_equal "desktop Exec" "$program" "$(desktop_key "$desktop" Exec)"
+expect_equal "desktop Icon" "$app_id" "$(desktop_key "$desktop" Icon)"
+expect_equal "desktop StartupWMClass" "$program" "$(desktop_key "$desktop" StartupWMClass)"
+
+# The software centre shows the same program as the menu.
+expect_equal "AppStream id" "$app_id" "$(xml_text "$metainfo" id)"
+expect_equal "AppStream launchable" "$app_id.desktop" "$(xml_text "$metainfo" launchable)"
+expect_equal "AppStream name" "$(desktop_key "$desktop" Name)" "$(xml_text "$metainfo" name)"
+expect_equal "AppStream binary" "$program" "$(xml_text "$metainfo" binary)"
+expect_equal "AppStream newest release" "$version" \
+    "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)"
+
+# The screenshot is published from the repository under the home page: the
+# file the address names must be there.
+homepage=$(sed -n 's:.*<url type="homepage">\(.*\)</url>.*:\1:p' "$metainfo")
+screenshot=$(xml_text "$metainfo" image)
+if [[ "$screenshot" == "$homepage"/* ]]; then
+    [[ -f "$source/${screenshot#"$homepage"/}" ]] || fail "the screenshot $screenshot is not in the repository"
+else
+    fail "the screenshot $screenshot is not under the home page $homepage"
+fi
+
+for size in 32 128; do
+    icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    if [[ -f "$icon" ]]; then
+        expect_equal "icon in ${size}x${size}" "${size}x${size}" "$(png_size "$icon")"
+    else
+        fail "no icon in hicolor/${size}x${size}/apps"
+    fi
+done
+
+finish
