@@ -106,10 +106,7 @@ double ReadRadixNumber(EntryCursor &cursor, int radix, int bitsPerDigit)
     // so that an entry of any length cannot wrap it.
     if (scale + std::bit_width(leading) > 1024)
         RaiseOverflow();
-    const double value = std::ldexp(static_cast<double>(leading), static_cast<int>(scale));
-    if (std::isinf(value))
-        RaiseOverflow();
-    return value;
+    return std::ldexp(static_cast<double>(leading), static_cast<int>(scale));
 }
 
 // Up to 19 digits fit a 64-bit integer.

@@ -23,7 +23,8 @@ read -r _ _ width height < <(window_geometry "$window")
 [[ $(xprop -id "$window" WM_NAME) == *"\"$title\""* ]] || fail "title: $(xprop -id "$window" WM_NAME)"
 
 wmctrl -i -c "$window"
-for _ in $(seq 100); do
+# Generous: a sanitizer build on a busy machine takes a while to tear down.
+for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

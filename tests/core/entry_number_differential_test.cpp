@@ -1,0 +1,206 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "core/arithmetic_fault.h"
+#include "core/entry_number.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <limits>
+#include <random>
+#include <string>
+
+// The reader against std::from_chars: random decimal entries, with blanks,
+// tabs and line feeds strewn in, must read bit for bit what from_chars makes
+// of the same text without them. The generators are seeded, so a failure
+// repeats; the first failing entry is printed.
+namespace tempconv {
+namespace {
+
+struct Expectation {
+    bool overflow = false;
+    double value = 0.0;
+};
+
+// What the reader must do with `text`, a complete decimal number without
+// blanks. GCC 12's from_chars takes no "+", and answers result_out_of_range,
+// leaving the value alone, both above the largest double and where the
+// number rounds to zero; the 80-bit long double, whose range covers every
+// number generated here, tells the two apart.
+Expectation Expected(const std::string &text)
+{
+    const bool negative = text.front() == '-';
+    const char *first = text.data() + (text.front() == '+' ? 1 : 0);
+    const char *last = text.data() + text.size();
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    EXPECT_EQ(end, last) << "from_chars stopped early in " << text;
+    if (error != std::errc::result_out_of_range)
+        return {.overflow = false, .value = value};
+    long double wide = 0.0L;
+    EXPECT_EQ(std::from_chars(first, last, wide).ec, std::errc{}) << "long double out of range for " << text;
+    if (std::fabs(wide) > 1.0L)
+        return {.overflow = true};
+    return {.overflow = false, .value = negative ? -0.0 : 0.0};
+}
+
+std::string Visible(std::u16string_view entry)
+{
+    std::string out;
+    for (char16_t unit : entry)
+        out += unit == u'\t' ? "\\t" : unit == u'\n' ? "\\n" : std::string(1, static_cast<char>(unit));
+    return out;
+}
+
+// Empty when the reader agrees with the expectation, else what went wrong.
+std::string Mismatch(const std::string &text, std::u16string_view entry)
+{
+    const Expectation expected = Expected(text);
+    char message[160];
+    try {
+        const double read = ReadEntryNumber(entry);
+        if (!expected.overflow && std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(expected.value))
+            return {};
+        if (expected.overflow)
+            std::snprintf(message, sizeof message, "read %a instead of an overflow fault", read);
+        else
+            std::snprintf(message, sizeof message, "read %a instead of %a", read, expected.value);
+    } catch (const ArithmeticFault &fault) {
+        if (expected.overflow && fault.Conditions() == ArithmeticConditions{.overflow = true})
+            return {};
+        std::snprintf(message, sizeof message, "fault \"%s\" instead of %a%s", fault.what(), expected.value,
+                      expected.overflow ? " (an overflow fault)" : "");
+    }
+    return std::string(message) + " for entry \"" + Visible(entry) + "\"";
+}
+
+class EntryGenerator {
+public:
+    explicit EntryGenerator(std::uint64_t seed) : m_random(seed) {}
+
+    // Optional sign, digits with an optional fraction, optional exponent of
+    // one to three digits; now and then hundreds of digits.
+    std::string DecimalNumber()
+    {
+        std::string text = Pick({"", "-", "+"});
+        const bool fraction = Chance(50);
+        const std::string whole = Digits(WholeDigitCount(fraction));
+        text += whole;
+        if (fraction) {
+            text += '.';
+            text += Digits(std::max(RunLength(), whole.empty() ? 1 : 0));
+        }
+        if (Chance(50)) {
+            text += Pick({"e", "E"});
+            text += Pick({"", "-", "+"});
+            text += Digits(Uniform(1, 3));
+        }
+        return text;
+    }
+
+    // The exact decimal expansion of the point halfway between a random
+    // double and the next one up, as is (a tie), with a 1 far beyond it (just
+    // above the tie), or cut short; the full expansions run past the 800
+    // digits the reader keeps.
+    std::string NearHalfway()
+    {
+        double lower = 0.0;
+        do
+            lower = std::fabs(std::bit_cast<double>(m_random()));
+        while (!std::isfinite(lower));
+        const double upper = std::nextafter(lower, std::numeric_limits<double>::infinity());
+        const long double upperWide = std::isinf(upper) ? 0x1p1024L : static_cast<long double>(upper);
+        const long double halfway = (static_cast<long double>(lower) + upperWide) / 2; // exact in 64 bits
+
+        char buffer[900];
+        std::snprintf(buffer, sizeof buffer, "%.800Le", halfway);
+        std::string text = std::string(Pick({"", "-", "+"})) + buffer;
+        const std::size_t exponent = text.find('e');
+        switch (Uniform(0, 2)) {
+        case 0: break;
+        case 1: text.insert(exponent, "1"); break;
+        default: {
+            const std::size_t keep = text.find('.') + static_cast<std::size_t>(Uniform(16, 40));
+            text.erase(keep, exponent - keep);
+        }
+        }
+        return text;
+    }
+
+    // `text` with blanks, tabs and line feeds inserted at random places.
+    std::u16string WithBlanks(const std::string &text)
+    {
+        std::u16string entry;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            while (Chance(8))
+                entry += Pick({u' ', u'\t', u'\n'});
+            if (i < text.size())
+                entry += static_cast<char16_t>(text[i]);
+        }
+        return entry;
+    }
+
+private:
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+    template <typename T>
+    T Pick(std::initializer_list<T> choices)
+    {
+        return choices.begin()[Uniform(0, static_cast<int>(choices.size()) - 1)];
+    }
+
+    int RunLength() { return Chance(2) ? Uniform(100, 800) : Uniform(1, 40); }
+    int WholeDigitCount(bool fraction) { return fraction && Chance(20) ? 0 : RunLength(); }
+
+    // Mostly random digits; also leading zeros, runs of nines and zeros that
+    // sit right at rounding and range boundaries.
+    std::string Digits(int count)
+    {
+        const int style = Uniform(1, 10);
+        std::string digits;
+        for (int i = 0; i < count; ++i) {
+            if (style == 1)
+                digits += '9';
+            else if (style == 2 && i + 1 < count)
+                digits += '0';
+            else
+                digits += static_cast<char>('0' + Uniform(0, 9));
+        }
+        if (style == 3)
+            digits.insert(0, static_cast<std::size_t>(Uniform(1, 30)), '0');
+        return digits;
+    }
+
+    std::mt19937_64 m_random;
+};
+
+// Reads `count` entries that `make` writes, each with blanks strewn in, and
+// stops at the first the reader gets wrong.
+void ExpectReaderAgrees(std::uint64_t seed, int count, std::string (EntryGenerator::*make)())
+{
+    EntryGenerator generator(seed);
+    for (int i = 0; i < count; ++i) {
+        const std::string text = (generator.*make)();
+        const std::string mismatch = Mismatch(text, generator.WithBlanks(text));
+        ASSERT_EQ(mismatch, "") << "entry #" << i;
+    }
+}
+
+TEST(ReadEntryNumberDifferential, RandomDecimalEntries)
+{
+    ExpectReaderAgrees(20240611, 200'000, &EntryGenerator::DecimalNumber);
+}
+
+TEST(ReadEntryNumberDifferential, NearlyHalfwayBetweenDoubles)
+{
+    ExpectReaderAgrees(1075, 30'000, &EntryGenerator::NearHalfway);
+}
+
+} // namespace
+} // namespace tempconv
