@@ -3,9 +3,11 @@
 #include "ui/form1.h"
 
 #include "ui/form_layout.h"
+#include "ui/picture_label.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -41,9 +43,20 @@ constexpr std::array<PictureSlot, PictureSlotCount> Pictures{{
     {":/pictures/slot6.jpg", "A sunset over a lake"},
 }};
 
+// The text font where it is installed, else its stand-in. Chosen from the
+// list of installed families rather than left to QFont's substitution,
+// because looking up a family that is not installed costs fontconfig a
+// search of every font, about a millisecond of the window's start-up.
+QString TextFontFamily()
+{
+    return QFontDatabase::families().contains(layout::TextFontFamily, Qt::CaseInsensitive)
+               ? QString(layout::TextFontFamily)
+               : QString(layout::TextFontStandIn);
+}
+
 QFont TextFont()
 {
-    QFont font(layout::TextFontFamily);
+    QFont font(TextFontFamily());
     font.setPixelSize(layout::TextFontPixelSize);
     font.setBold(true);
     font.setItalic(true);
@@ -83,11 +96,9 @@ void Form1::buildControls(QWidget *clientArea)
         m_lines[line - 1] = label;
     }
     for (int slot = 1; slot <= PictureSlotCount; ++slot) {
-        auto *picture = new QLabel(clientArea);
+        auto *picture = new PictureLabel(Pictures[slot - 1].resource, clientArea);
         picture->setObjectName(QStringLiteral("Image%1").arg(slot));
         picture->setGeometry(layout::PictureRect);
-        picture->setScaledContents(true); // stretched to the square, aspect ratio not kept
-        picture->setPixmap(QPixmap(Pictures[slot - 1].resource));
         picture->setAccessibleName(Pictures[slot - 1].description);
         m_pictures[slot - 1] = picture;
     }

@@ -5,7 +5,6 @@
 #include "ui/form_layout.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 
 namespace tempconv {
@@ -17,7 +16,6 @@ void ApplyProgramIdentity(QApplication &application)
     QApplication::setOrganizationName("Zorvin");
     QGuiApplication::setDesktopFileName(ApplicationId);
     application.setWindowIcon(QIcon(":/icon/icon-32.png"));
-    QFont::insertSubstitution(layout::TextFontFamily, layout::TextFontStandIn);
 }
 
 } // namespace tempconv

@@ -22,10 +22,13 @@ read -r _ _ width height < <(window_geometry "$window")
 (( height > 394 && height < 394 + 60 )) || fail "window height $height: expected 394 plus a menu bar"
 [[ $(xprop -id "$window" WM_NAME) == *"\"$title\""* ]] || fail "title: $(xprop -id "$window" WM_NAME)"
 
-wmctrl -i -c "$window"
-# Generous: a sanitizer build on a busy machine takes a while to tear down.
-for _ in $(seq 300); do
+# The close request goes through the window manager, which may not have taken
+# the new window under its management yet: ask again each second until the
+# program has ended. Generous: a sanitizer build on a busy machine takes a
+# while to tear down.
+for attempt in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
+    (( attempt % 10 == 1 )) && { wmctrl -i -c "$window" 2>/dev/null || true; }
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+#
+# Start-up cost of the program against the floor, a bare Qt window of the
+# same shape (bench/floor): the time from exec to the first painted window
+# and the peak resident memory, over interleaved runs in a private X server
+# at 96 dpi with a window manager. Prints median and spread of each, and the
+# ratios program/floor of the medians.
+#
+# Builds nothing; build both programs first, e.g.
+#   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build build -j2 --target zorvin-temp-conversion startup_floor
+#   bench/startup.sh build/ui/zorvin-temp-conversion build/bench/floor/startup_floor [RUNS]
+# RUNS, 30 unless given, is the number of measured runs of each (at least 10).
+#
+# "First painted" is the first drawing the X server sees in a window of the
+# started process: the DAMAGE extension reports it as it happens, so the
+# programs are neither changed nor told that they are measured, and nothing
+# polls. Mapping a window draws nothing of it (Qt's windows have no X
+# background), so the time is that of the first flush of the window's
+# contents. Peak memory is the kernel's high-water mark of the process
+# (wait4's ru_maxrss); the process is ended right after its first paint. One
+# warm-up run of each, not counted, fills the page cache and the font caches
+# first.
+set -euo pipefail
+[[ $# -ge 2 ]] || { echo "usage: $0 PROGRAM FLOOR [RUNS]" >&2; exit 2; }
+program=$(realpath "$1")
+floor=$(realpath "$2")
+runs=${3:-30}
+(( runs >= 10 )) || { echo "at least 10 runs each" >&2; exit 2; }
+
+source "$(dirname "$0")/../scripts/x_session.sh"
+start_x_session
+# What the two programs print goes here; kept only if a run goes wrong.
+log=$(mktemp)
+
+python3 -u - "$program" "$floor" "$runs" "$log" <<'PYTHON'
+import ctypes, os, select, signal, statistics, sys, time
+from ctypes import c_int, c_long, c_ulong, c_void_p, POINTER, byref
+
+program, floor, runs, log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+
+xlib = ctypes.CDLL("libX11.so.6")
+xdamage = ctypes.CDLL("libXdamage.so.1")
+xlib.XOpenDisplay.restype = c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XDefaultRootWindow.restype = c_ulong
+xlib.XDefaultRootWindow.argtypes = [c_void_p]
+xlib.XInternAtom.restype = c_ulong
+xlib.XInternAtom.argtypes = [c_void_p, ctypes.c_char_p, c_int]
+xlib.XSelectInput.argtypes = [c_void_p, c_ulong, c_long]
+xlib.XConnectionNumber.argtypes = [c_void_p]
+xlib.XPending.argtypes = [c_void_p]
+xlib.XNextEvent.argtypes = [c_void_p, c_void_p]
+xlib.XFlush.argtypes = [c_void_p]
+xlib.XFree.argtypes = [c_void_p]
+xlib.XGetWindowProperty.argtypes = [c_void_p, c_ulong, c_ulong, c_long, c_long, c_int, c_ulong, POINTER(c_ulong),
+                                    POINTER(c_int), POINTER(c_ulong), POINTER(c_ulong), POINTER(c_void_p)]
+xdamage.XDamageQueryExtension.argtypes = [c_void_p, POINTER(c_int), POINTER(c_int)]
+xdamage.XDamageCreate.restype = c_ulong
+xdamage.XDamageCreate.argtypes = [c_void_p, c_ulong, c_int]
+
+CREATE_NOTIFY = 16
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+DAMAGE_REPORT_NON_EMPTY = 3
+XA_CARDINAL = 6
+
+class CreateWindowEvent(ctypes.Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("parent", c_ulong), ("window", c_ulong)]
+
+class DamageNotifyEvent(ctypes.Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("drawable", c_ulong)]
+
+class Event(ctypes.Union):
+    _fields_ = [("type", c_int), ("create", CreateWindowEvent), ("damage", DamageNotifyEvent), ("pad", c_long * 24)]
+
+# A window may be gone before its damage is set up; such errors are expected.
+ErrorHandler = ctypes.CFUNCTYPE(c_int, c_void_p, c_void_p)
+ignore_errors = ErrorHandler(lambda display, error: 0)
+xlib.XSetErrorHandler(ignore_errors)
+
+display = xlib.XOpenDisplay(None)
+event_base, error_base = c_int(), c_int()
+if not display or not xdamage.XDamageQueryExtension(display, byref(event_base), byref(error_base)):
+    sys.exit("no X display with the DAMAGE extension")
+damage_notify = event_base.value
+net_wm_pid = xlib.XInternAtom(display, b"_NET_WM_PID", 0)
+xlib.XSelectInput(display, xlib.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+xlib.XFlush(display)
+
+def window_pid(window):
+    kind, size_format = c_ulong(), c_int()
+    count, remaining, data = c_ulong(), c_ulong(), c_void_p()
+    if xlib.XGetWindowProperty(display, window, net_wm_pid, 0, 1, 0, XA_CARDINAL, byref(kind), byref(size_format),
+                               byref(count), byref(remaining), byref(data)) != 0 or not data.value:
+        return None
+    pid = ctypes.cast(data, POINTER(c_ulong))[0] if count.value else None
+    xlib.XFree(data)
+    return pid
+
+def first_paint(pid, started, deadline=30.0):
+    """Seconds from `started` to the first drawing into a window of `pid`, and that window."""
+    connection = xlib.XConnectionNumber(display)
+    event = Event()
+    while time.monotonic() - started < deadline:
+        if not xlib.XPending(display):
+            if not select.select([connection], [], [], 0.5)[0] and os.waitpid(pid, os.WNOHANG)[0]:
+                raise RuntimeError("it ended before it painted a window")
+            continue
+        xlib.XNextEvent(display, byref(event))
+        if event.type == CREATE_NOTIFY:
+            xdamage.XDamageCreate(display, event.create.window, DAMAGE_REPORT_NON_EMPTY)
+            xlib.XFlush(display)
+        elif event.type == damage_notify:
+            painted = time.monotonic()
+            if window_pid(event.damage.drawable) == pid:
+                return painted - started, event.damage.drawable
+    raise RuntimeError("no painted window within %.0f s" % deadline)
+
+def run_once(path):
+    """Start-up milliseconds and peak resident KiB of one run of `path`."""
+    stderr = [(os.POSIX_SPAWN_OPEN, 2, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o644)]
+    started = time.monotonic()
+    pid = os.posix_spawn(path, [path], os.environ, file_actions=stderr)
+    try:
+        seconds, window = first_paint(pid, started)
+    except RuntimeError as failure:
+        try:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
+        sys.exit("%s: %s; its messages are in %s" % (path, failure, log))
+    # Ended by a signal rather than through the window manager: a window
+    # painted a moment ago may not be managed yet, and a close request to the
+    # manager would then be lost.
+    os.kill(pid, signal.SIGTERM)
+    _, status, usage = os.wait4(pid, 0)
+    if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
+        sys.exit("%s ended on its own (status %d); its messages are in %s" % (path, status, log))
+    return seconds * 1000.0, usage.ru_maxrss
+
+def summary(values):
+    quartiles = statistics.quantiles(values, n=4)
+    return statistics.median(values), quartiles[0], quartiles[2], min(values), max(values)
+
+programs = {"program": program, "floor": floor}
+results = {name: ([], []) for name in programs}
+for path in programs.values():
+    run_once(path)
+for _ in range(runs):
+    for name, path in programs.items():
+        milliseconds, kibibytes = run_once(path)
+        results[name][0].append(milliseconds)
+        results[name][1].append(kibibytes / 1024.0)
+
+print("%d runs each, interleaved, after one warm-up run each" % runs)
+print("%-8s %-22s %8s %8s %8s %8s %8s" % ("", "", "median", "q1", "q3", "min", "max"))
+for name in programs:
+    for label, values in (("start-up, ms", results[name][0]), ("peak resident, MiB", results[name][1])):
+        print("%-8s %-22s %8.1f %8.1f %8.1f %8.1f %8.1f" % ((name, label) + summary(values)))
+for index, label in ((0, "start-up"), (1, "peak resident memory")):
+    ratio = statistics.median(results["program"][index]) / statistics.median(results["floor"][index])
+    print("program/floor %-22s %.3f" % (label, ratio))
+PYTHON
+rm -f "$log"
