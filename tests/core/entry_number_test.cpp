@@ -105,14 +105,11 @@ class ReadEntryNumberTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadEntryNumberTest, ReadsNearestDouble)
 {
     const ReadCase &c = GetParam();
-    for (const std::string &locale : LocalesToPin()) {
-        const LocaleScope scope(locale);
-        if (!scope.Active())
-            continue;
+    UnderEachPinnedLocale([&c] {
         const double read = ReadEntryNumber(c.entry);
-        EXPECT_EQ(read, c.expected) << "locale " << locale << ": " << std::hexfloat << read;
-        EXPECT_EQ(std::signbit(read), std::signbit(c.expected)) << "locale " << locale;
-    }
+        EXPECT_EQ(read, c.expected) << std::hexfloat << read;
+        EXPECT_EQ(std::signbit(read), std::signbit(c.expected));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ReadEntryNumberTest, testing::ValuesIn(ReadCases()),

@@ -2,16 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <string>
-#include <vector>
-
-// Reading and rendering must not depend on the locale: the tables run under
-// the C locale and under a German one, whose decimal separator is a comma.
-inline std::vector<std::string> LocalesToPin()
-{
-    return {"C", "de_DE.UTF-8"};
-}
 
 // Switches the process locale for one scope; Active() is false where the
 // locale is not installed.
@@ -31,3 +25,19 @@ private:
     std::string m_previous;
     bool m_active;
 };
+
+// Reading and rendering must not depend on the locale: runs `check` under the
+// C locale and under a German one, whose decimal separator is a comma, so
+// that a locale leaking into either shows up.
+template <typename Check> void UnderEachPinnedLocale(Check check)
+{
+    for (const std::string locale : {"C", "de_DE.UTF-8"}) {
+        const LocaleScope scope(locale);
+        if (!scope.Active()) {
+            ADD_FAILURE() << locale << " is not installed (scripts/install-deps.sh installs locales-all)";
+            continue;
+        }
+        SCOPED_TRACE("locale " + locale);
+        check();
+    }
+}

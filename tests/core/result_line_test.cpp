@@ -26,12 +26,7 @@ class ResultLineTest : public testing::TestWithParam<RenderCase> {};
 TEST_P(ResultLineTest, RendersWholeDegrees)
 {
     const RenderCase &c = GetParam();
-    for (const std::string &locale : LocalesToPin()) {
-        const LocaleScope scope(locale);
-        if (!scope.Active())
-            continue;
-        EXPECT_EQ(Utf8(ResultLine(CelsiusPrefix, c.value)), Utf8(u"Celsius=" + c.expected)) << "locale " << locale;
-    }
+    UnderEachPinnedLocale([&c] { EXPECT_EQ(Utf8(ResultLine(CelsiusPrefix, c.value)), Utf8(u"Celsius=" + c.expected)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ResultLineTest, testing::Values(
