@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(visiblePictures(), PictureNames());
         QCOMPARE(pictureSeen(), "Image6");
         QCOMPARE(QApplication::focusWidget(), entry());
+        for (QWidget *child : clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QCOMPARE(child->focusPolicy() == Qt::NoFocus, child != entry());
         QCOMPARE(entry()->maxLength(), std::numeric_limits<int>::max());
     }
 

@@ -21,6 +21,10 @@ read -r _ _ width height < <(window_geometry "$window")
 [[ $width -eq 298 ]] || fail "window width $width, expected 298"
 (( height > 394 && height < 394 + 60 )) || fail "window height $height: expected 394 plus a menu bar"
 [[ $(xprop -id "$window" WM_NAME) == *"\"$title\""* ]] || fail "title: $(xprop -id "$window" WM_NAME)"
+# A fixed size: the window manager offers no maximize or resize, but close.
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "no close command: $actions"
+[[ $actions != *_NET_WM_ACTION_MAXIMIZE* && $actions != *_NET_WM_ACTION_RESIZE* ]] || fail "resizable: $actions"
 
 # The close request goes through the window manager, which may not have taken
 # the new window under its management yet: ask again each second until the
