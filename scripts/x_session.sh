@@ -9,32 +9,37 @@ fail() {
 }
 
 start_x_session() {
-    local display
-    for display in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
-    done
-    Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    # The server picks a free display itself and names it once it listens,
+    # so that sessions started one after another never meet a dying one.
+    local ready display
+    ready=$(mktemp -u)
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
     x_server_pid=$!
+    read -r -t 30 display <"$ready" || fail "Xvfb did not start"
+    rm -f "$ready"
     export DISPLAY=":$display"
-    trap 'kill $window_manager_pid $x_server_pid 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+    trap 'kill $window_manager_pid $x_server_pid 2>/dev/null; wait $window_manager_pid $x_server_pid 2>/dev/null || true' EXIT
     unset QT_QPA_PLATFORM
     openbox >/dev/null 2>&1 &
     window_manager_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         wmctrl -m >/dev/null 2>&1 && break
         sleep 0.1
     done
+    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 }
 
-# Prints the id of the first window with this exact title once it is mapped.
+# Prints the id of the first window with this exact title once it is mapped
+# and the window manager has framed it (and so offers its actions).
 wait_for_window() {
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window \"$1\""
+    for _ in $(seq 300); do
+        xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+        sleep 0.1
+    done
+    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager did not take the window"
     echo "$window"
 }
 
