@@ -22,6 +22,7 @@ class QMenu;
 
 namespace tempconv {
 
+class ResultAnnouncement;
 class ResultLabel;
 
 class Form1 : public QMainWindow, public FormSurface {
@@ -47,6 +48,7 @@ private:
     QLineEdit *m_entry = nullptr;
     std::array<ResultLabel *, LineCount> m_lines{};
     std::array<QLabel *, PictureSlotCount> m_pictures{};
+    ResultAnnouncement *m_announcement = nullptr;
     FormCommands m_commands{*this};
 };
 

@@ -1,0 +1,62 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/result_announcement.h"
+
+#include "ui/atspi_events.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace tempconv {
+
+ResultAnnouncement::ResultAnnouncement(QWidget &entry) : QObject(&entry), m_entry(entry)
+{
+    entry.installEventFilter(this);
+}
+
+void ResultAnnouncement::announceResults(const QString &line1, const QString &line2)
+{
+    describe(line1 + QStringLiteral(", ") + line2);
+}
+
+void ResultAnnouncement::announceCleared()
+{
+    describe(QStringLiteral("Cleared"));
+}
+
+void ResultAnnouncement::withdraw()
+{
+    describe(QString());
+}
+
+// A menu closes, gives the focus back and then runs the chosen command, all
+// while one input event is handled; the mark lasts until that is done.
+bool ResultAnnouncement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+            m_focusBackFromMenu = true;
+            QTimer::singleShot(0, this, [this] { m_focusBackFromMenu = false; });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultAnnouncement::describe(const QString &text)
+{
+    if (m_entry.accessibleDescription() != text) {
+        m_entry.setAccessibleDescription(text);
+    } else {
+        // The same outcome again, e.g. a conversion repeated on the same
+        // entry: the description stays, and the user hears it once more.
+        QAccessibleEvent repeated(&m_entry, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&repeated);
+    }
+    if (!m_focusBackFromMenu)
+        SendAtSpiDescriptionChange(m_entry, text);
+}
+
+} // namespace tempconv
