@@ -23,9 +23,11 @@ constexpr char ApplicationPath[] = "/org/a11y/atspi/accessible/root";
 // "accessible-description"), two numbers and a value.
 void SendObjectEvent(QWidget &widget, const char *kind, const QString &detail, int number, const QVariant &value)
 {
+    if (!QAccessible::isActive())
+        return;
     const QDBusConnection bus(QString::fromLatin1(BridgeConnection));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
-    if (!QAccessible::isActive() || !bus.isConnected() || !accessible)
+    if (!bus.isConnected() || !accessible)
         return;
     const QString path = ObjectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
     // The application that sends the event, as (bus name, object path).

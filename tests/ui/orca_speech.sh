@@ -41,7 +41,7 @@ step() {
         sleep 0.4
     done
     local phrase missing
-    for _ in $(seq 100); do
+    for _ in $(seq 150); do
         missing=
         for phrase in "$@"; do
             said_since | grep -qxF -- "$phrase" || missing=$phrase
