@@ -8,7 +8,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       clang-14 libclang-rt-14-dev
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file
       python3 libxdamage1
-      orca speech-dispatcher at-spi2-core python3-pyatspi dbus-daemon bsdutils)
+      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils)
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
