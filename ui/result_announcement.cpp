@@ -5,7 +5,9 @@
 #include "ui/atspi_events.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +16,7 @@ namespace tempconv {
 ResultAnnouncement::ResultAnnouncement(QWidget &entry) : QObject(&entry), m_entry(entry)
 {
     entry.installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 void ResultAnnouncement::announceResults(const QString &line1, const QString &line2)
@@ -35,14 +38,23 @@ void ResultAnnouncement::withdraw()
 // while one input event is handled; the mark lasts until that is done.
 bool ResultAnnouncement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && watched == &m_entry) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
-            m_focusBackFromMenu = true;
-            QTimer::singleShot(0, this, [this] { m_focusBackFromMenu = false; });
-        }
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            markFocusBackFromMenu();
+    } else if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched) &&
+               QApplication::focusWidget() == &m_entry) {
+        QAccessibleEvent focusBack(&m_entry, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focusBack);
+        markFocusBackFromMenu();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ResultAnnouncement::markFocusBackFromMenu()
+{
+    m_focusBackFromMenu = true;
+    QTimer::singleShot(0, this, [this] { m_focusBackFromMenu = false; });
 }
 
 void ResultAnnouncement::describe(const QString &text)

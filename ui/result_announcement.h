@@ -16,6 +16,11 @@ namespace tempconv {
 // when the user asks where the focus is; when the focus stays on the entry (a
 // shortcut), it speaks the changed description at once. The result lines
 // themselves are labels, whose changes screen readers do not speak.
+//
+// A list opened by F10 or by the mouse leaves the keyboard focus in the entry
+// while the screen reader follows its items; when it closes, the screen
+// reader is told that the focus is back in the entry, which it would
+// otherwise go on placing on an item that is gone.
 class ResultAnnouncement : public QObject {
     Q_OBJECT
 
@@ -38,6 +43,8 @@ protected:
 
 private:
     void describe(const QString &text);
+
+    void markFocusBackFromMenu();
 
     QWidget &m_entry;
     // Set while a menu choice that has just handed the focus back to the

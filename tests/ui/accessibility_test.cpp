@@ -9,8 +9,11 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <memory>
@@ -127,6 +130,21 @@ private slots:
         ChooseMenuItem(*m_form, "T7");
         QCOMPARE(description(), "Cleared");
         QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 1);
+    }
+
+    // A list opened by the mouse (or F10) leaves the keyboard focus in the
+    // entry; when it closes, screen readers hear that the focus is there.
+    void closedListGivesTheFocusBackToTheEntry()
+    {
+        QMenuBar *bar = m_form->menuBar();
+        auto *conversions = m_form->findChild<QMenu *>("T0");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(conversions->menuAction()).center());
+        QTRY_VERIFY(conversions->isVisible());
+        QCOMPARE(QApplication::focusWidget(), entry());
+        sentEvents.clear();
+        QTest::keyClick(conversions, Qt::Key_Escape);
+        QTRY_VERIFY(!conversions->isVisible());
+        QCOMPARE(eventsFor(entry(), QAccessible::Focus), 1);
     }
 
     // The report says what happened; the earlier results, which no longer
