@@ -18,16 +18,22 @@ script -qfec "echo \$\$ >'$private_home/orca.pid'; exec orca --debug-file=/dev/t
 trap 'kill $program_pid $(cat "$private_home/orca.pid" 2>/dev/null) 2>/dev/null || true
       kill $window_manager_pid $x_server_pid 2>/dev/null; wait 2>/dev/null || true; rm -rf "$private_home"' EXIT
 
-# Everything Orca has said, one utterance a line.
+# Everything Orca has said, one utterance a line; the lines of an utterance
+# that spans several are joined with blanks.
 spoken() {
     [[ -f $log ]] || return 0
-    tr -d '\r' <"$log" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \?[{[].*$/\1/p"
+    tr -d '\r' <"$log" | awk -v q="'" '
+        index($0, " - SPEECH OUTPUT: " q) { text = substr($0, index($0, " - SPEECH OUTPUT: " q) + 19); open = 1; next_line = 0 }
+        open && next_line { text = text " " $0 }
+        open { next_line = 1 }
+        open && match(text, q " ?[{[]") { text = substr(text, 1, RSTART - 1); gsub(/  +/, " ", text); print text; open = 0 }'
 }
 said_before=0
 failures=0
 
-# Presses keys (xdotool key syntax, or "type:TEXT"), then waits until Orca
-# has said each expected phrase and prints what it said meanwhile.
+# Presses keys (xdotool key syntax, "type:TEXT", or "start" for the program),
+# then waits until Orca has said each expected phrase (a whole utterance, or
+# part of one when it starts with "~") and prints what it said meanwhile.
 step() {
     local name=$1 keys=$2
     shift 2
@@ -44,7 +50,11 @@ step() {
     for _ in $(seq 150); do
         missing=
         for phrase in "$@"; do
-            said_since | grep -qxF -- "$phrase" || missing=$phrase
+            if [[ $phrase == "~"* ]]; then
+                said_since | grep -qF -- "${phrase#"~"}" || missing=$phrase
+            else
+                said_since | grep -qxF -- "$phrase" || missing=$phrase
+            fi
         done
         [[ -z $missing ]] && break
         sleep 0.2
@@ -100,7 +110,8 @@ step "leaving flat review" "KP_Subtract" "Leaving flat review."
 step "typing 1E308 over the entry" "ctrl+a type:1E308" "8 "
 step "menu (F10)" "F10" "Fahrenheit to Celsius "
 step "menu (Down)" "Down" "Celsius to Fahrenheit."
-step "overflow (Return)" "Return" "alert $title." "OK push button."
+step "overflow (Return)" "Return" "alert $title." "~A run-time error occurred." "~Arithmetic fault: overflow." \
+    "OK push button."
 step "error report dismissed (Return)" "Return" "Temperature text." "1E308."
 sleep 2
 not_said "Fahrenheit=" "error report dismissed"
