@@ -52,10 +52,8 @@ void PictureLabel::decodeFor(qreal ratio)
     const QString resource = ratio > 1 ? DenseArt(m_resource) : QString(m_resource);
     QImageReader reader(resource);
     const QImage decoded = reader.read();
-    if (decoded.isNull() && !m_failureReported) {
-        m_failureReported = true;
+    if (decoded.isNull())
         qWarning("Cannot show the picture %s: %s", qPrintable(resource), qPrintable(reader.errorString()));
-    }
     // Without its picture the slot shows the window colour behind it.
     setAttribute(Qt::WA_OpaquePaintEvent, !decoded.isNull());
     // Asks for one more paint of the slot, once per picture and ratio.

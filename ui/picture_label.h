@@ -15,8 +15,9 @@ namespace tempconv {
 // On a screen with more than one device pixel to a pixel of the layout the
 // slot draws its "@2x" art instead, shrunk smoothly where the ratio is below
 // 2; at a ratio of 1 that art is never decoded. A picture that cannot be
-// decoded leaves the slot in the window colour and is reported once on
-// standard error with the reader's reason.
+// decoded leaves the slot in the window colour and is reported on standard
+// error with the reader's reason, once: it is not tried again until the
+// window meets a screen of another ratio.
 class PictureLabel : public QLabel {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ private:
     // The device pixel ratio the shown picture was decoded for; 0 until the
     // first paint. A window moved to a screen of another ratio decodes again.
     qreal m_decodedRatio = 0;
-    bool m_failureReported = false;
 };
 
 } // namespace tempconv
