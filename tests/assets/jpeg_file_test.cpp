@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace tempconv {
 namespace {
@@ -76,6 +77,7 @@ struct SlotArt
     {
         return "slot" + std::to_string(slot) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".jpg";
     }
+    friend void PrintTo(const SlotArt &art, std::ostream *out) { *out << art.FileName(); }
 };
 
 class SlotPicture : public testing::TestWithParam<SlotArt>
