@@ -5,6 +5,7 @@
 #include "ui/form_layout.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace tempconv {
 namespace {
@@ -12,6 +13,16 @@ namespace {
 // The stand-in's bold italic face as the system's font package ships it,
 // built in unmodified under the SIL Open Font License.
 constexpr char BuiltInStandIn[] = ":/fonts/LinLibertine_RBI.otf";
+
+// Handed to the font database where it lies in the program, uncompressed,
+// rather than copied out through a file: the resource lives as long as the
+// program does.
+void AddBuiltInStandIn()
+{
+    const QResource face(BuiltInStandIn);
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
+}
 
 // Chosen from the list of installed families rather than left to QFont's
 // substitution, because looking up a family that is not installed costs
@@ -25,7 +36,7 @@ QString TextFontFamily()
     if (installed.contains(layout::TextFontFamily, Qt::CaseInsensitive))
         return layout::TextFontFamily;
     if (!installed.contains(layout::TextFontStandIn, Qt::CaseInsensitive))
-        QFontDatabase::addApplicationFont(BuiltInStandIn);
+        AddBuiltInStandIn();
     return layout::TextFontStandIn;
 }
 
