@@ -16,8 +16,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <memory>
-
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 
@@ -25,10 +23,6 @@ class PicturesWithoutReaderTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> m_form;
-
-    QLabel *picture(int slot) { return m_form->findChild<QLabel *>(QStringLiteral("Image%1").arg(slot)); }
-
     static void expectReport(int slot)
     {
         QTest::ignoreMessage(QtWarningMsg,
@@ -44,27 +38,29 @@ private slots:
         // picture, fails the test.
         QTest::failOnWarning(QRegularExpression("Cannot show the picture"));
         expectReport(6);
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        Form1 form;
+        const auto picture = [&form](int slot) {
+            return form.findChild<QLabel *>(QStringLiteral("Image%1").arg(slot));
+        };
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(picture(6)->pixmap().isNull());
         QVERIFY(!picture(6)->testAttribute(Qt::WA_OpaquePaintEvent));
 
         expectReport(1);
-        QTest::keyClicks(m_form->findChild<QLineEdit *>("Text1"), "212");
-        ChooseMenuItem(*m_form, "T1");
-        QCOMPARE(m_form->findChild<ResultLabel *>("Label2")->text(), "Celsius=100 \u00B0");
+        QTest::keyClicks(form.findChild<QLineEdit *>("Text1"), "212");
+        ChooseMenuItem(form, "T1");
+        QCOMPARE(form.findChild<ResultLabel *>("Label2")->text(), "Celsius=100 \u00B0");
         QTRY_VERIFY(picture(1)->pixmap().isNull());
         QVERIFY(picture(1)->isVisible());
 
         // Shown again, and painted many times: no further report.
-        ChooseMenuItem(*m_form, "T6");
-        ChooseMenuItem(*m_form, "T1");
+        ChooseMenuItem(form, "T6");
+        ChooseMenuItem(form, "T1");
         picture(1)->repaint();
         // The window colour shows where the picture would be.
-        const QImage client = m_form->centralWidget()->grab().toImage();
+        const QImage client = form.centralWidget()->grab().toImage();
         QCOMPARE(client.pixelColor(layout::PictureRect.center()), layout::WindowBackground);
-        m_form.reset();
     }
 };
 
