@@ -9,10 +9,10 @@
 #include "ui/result_announcement.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
+#include "ui/text_font.h"
 #include "ui/visibility_events.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -46,26 +46,6 @@ constexpr std::array<PictureSlot, PictureSlotCount> Pictures{{
     {":/pictures/slot5.jpg", "A misty autumn morning"},
     {":/pictures/slot6.jpg", "A sunset over a lake"},
 }};
-
-// The text font where it is installed, else its stand-in. Chosen from the
-// list of installed families rather than left to QFont's substitution,
-// because looking up a family that is not installed costs fontconfig a
-// search of every font, about a millisecond of the window's start-up.
-QString TextFontFamily()
-{
-    return QFontDatabase::families().contains(layout::TextFontFamily, Qt::CaseInsensitive)
-               ? QString(layout::TextFontFamily)
-               : QString(layout::TextFontStandIn);
-}
-
-QFont TextFont()
-{
-    QFont font(TextFontFamily());
-    font.setPixelSize(layout::TextFontPixelSize);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
 
 } // namespace
 
