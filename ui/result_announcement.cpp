@@ -15,7 +15,6 @@ namespace tempconv {
 
 ResultAnnouncement::ResultAnnouncement(QWidget &entry) : QObject(&entry), m_entry(entry)
 {
-    entry.installEventFilter(this);
     qApp->installEventFilter(this);
 }
 
@@ -31,30 +30,28 @@ void ResultAnnouncement::announceCleared()
 
 void ResultAnnouncement::withdraw()
 {
-    describe(QString());
+    m_entry.setAccessibleDescription(QString());
 }
 
 // A menu closes, gives the focus back and then runs the chosen command, all
-// while one input event is handled; the mark lasts until that is done.
+// while one input event is handled; the marks last until that is done.
 bool ResultAnnouncement::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == &m_entry) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-            markFocusBackFromMenu();
+            markForThisInput(m_focusBackFromMenu);
     } else if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched) &&
                QApplication::focusWidget() == &m_entry) {
-        QAccessibleEvent focusBack(&m_entry, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focusBack);
-        markFocusBackFromMenu();
+        markForThisInput(m_listClosedOverEntry);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ResultAnnouncement::markFocusBackFromMenu()
+void ResultAnnouncement::markForThisInput(bool &mark)
 {
-    m_focusBackFromMenu = true;
-    QTimer::singleShot(0, this, [this] { m_focusBackFromMenu = false; });
+    mark = true;
+    QTimer::singleShot(0, this, [&mark] { mark = false; });
 }
 
 void ResultAnnouncement::describe(const QString &text)
@@ -67,8 +64,12 @@ void ResultAnnouncement::describe(const QString &text)
         QAccessibleEvent repeated(&m_entry, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&repeated);
     }
-    if (!m_focusBackFromMenu)
+    if (m_listClosedOverEntry && !QApplication::activePopupWidget()) {
+        QAccessibleEvent focusBack(&m_entry, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focusBack);
+    } else if (!m_focusBackFromMenu) {
         SendAtSpiDescriptionChange(m_entry, text);
+    }
 }
 
 } // namespace tempconv

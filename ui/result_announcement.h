@@ -18,9 +18,9 @@ namespace tempconv {
 // themselves are labels, whose changes screen readers do not speak.
 //
 // A list opened by F10 or by the mouse leaves the keyboard focus in the entry
-// while the screen reader follows its items; when it closes, the screen
-// reader is told that the focus is back in the entry, which it would
-// otherwise go on placing on an item that is gone.
+// while the screen reader follows its items; when a command is chosen from
+// it, the screen reader is told that the focus is back in the entry, where it
+// would otherwise go on placing it on an item that is gone.
 class ResultAnnouncement : public QObject {
     Q_OBJECT
 
@@ -44,7 +44,8 @@ protected:
 private:
     void describe(const QString &text);
 
-    void markFocusBackFromMenu();
+    // Sets `mark` until the input event being handled has been handled.
+    void markForThisInput(bool &mark);
 
     QWidget &m_entry;
     // Set while a menu choice that has just handed the focus back to the
@@ -52,6 +53,10 @@ private:
     // description with the entry, and hearing it a second time as a change
     // would cut that reading short.
     bool m_focusBackFromMenu = false;
+    // Set while a choice from a list that was opened by F10 or the mouse runs
+    // its command: the keyboard focus never left the entry, but the screen
+    // reader followed the list's items and is told that the focus is back.
+    bool m_listClosedOverEntry = false;
 };
 
 } // namespace tempconv

@@ -133,18 +133,21 @@ private slots:
     }
 
     // A list opened by the mouse (or F10) leaves the keyboard focus in the
-    // entry; when it closes, screen readers hear that the focus is there.
-    void closedListGivesTheFocusBackToTheEntry()
+    // entry; after a command chosen from it, screen readers hear that the
+    // focus is there, with the new results as its description.
+    void focusIsBackInTheEntryAfterAChoiceFromAList()
     {
-        QMenuBar *bar = m_form->menuBar();
-        auto *conversions = m_form->findChild<QMenu *>("T0");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(conversions->menuAction()).center());
-        QTRY_VERIFY(conversions->isVisible());
-        QCOMPARE(QApplication::focusWidget(), entry());
+        typeEntry("212");
         sentEvents.clear();
-        QTest::keyClick(conversions, Qt::Key_Escape);
-        QTRY_VERIFY(!conversions->isVisible());
+        ChooseMenuItem(*m_form, "T1");
+        QCOMPARE(QApplication::focusWidget(), entry());
         QCOMPARE(eventsFor(entry(), QAccessible::Focus), 1);
+        const auto focus = std::find_if(sentEvents.begin(), sentEvents.end(), [&](const SentEvent &sent) {
+            return sent.object == entry() && sent.type == QAccessible::Focus;
+        });
+        QVERIFY(std::none_of(focus, sentEvents.end(), [&](const SentEvent &sent) {
+            return sent.object == entry() && sent.type == QAccessible::DescriptionChanged;
+        }));
     }
 
     // The report says what happened; the earlier results, which no longer
