@@ -20,6 +20,7 @@
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::WaitForWindowActive;
 
 namespace {
 
@@ -71,14 +72,20 @@ private:
     }
 
 private slots:
-    void initTestCase() { ApplyProgramIdentity(*qApp); }
+    void initTestCase()
+    {
+        // The suite runs on more than one platform; one that failed to load
+        // must not pass silently as another.
+        QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+        ApplyProgramIdentity(*qApp);
+    }
 
     void init()
     {
         m_guard = std::make_unique<tempconv::testing::UnexpectedReportGuard>();
         m_form = std::make_unique<Form1>();
         m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(WaitForWindowActive(*m_form));
     }
 
     void cleanup()

@@ -12,6 +12,14 @@
 
 namespace tempconv::testing {
 
+bool WaitForWindowActive(QWidget &window)
+{
+    // Not QWidget::isActiveWindow: it already holds when the platform window
+    // has heard of its activation, before the application has.
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
 void ChooseMenuItem(QMainWindow &window, const QString &itemName)
 {
     QMenuBar *bar = window.menuBar();

@@ -8,8 +8,16 @@
 #include <memory>
 
 class QMainWindow;
+class QWidget;
 
 namespace tempconv::testing {
+
+// Waits until the window is shown and the window system has made it the
+// active window, so that it has the keyboard focus. Qt's Wayland platform
+// cannot ask the compositor for activation and so does not claim the
+// capability, and QTest::qWaitForWindowActive then returns at the first
+// expose; the compositor activates the window a moment later.
+bool WaitForWindowActive(QWidget &window);
 
 // Chooses a menu item as a user does: clicks its title on the menu bar and,
 // for an item inside a drop-down list, then clicks the item in the list.
