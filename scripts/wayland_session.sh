@@ -63,7 +63,8 @@ wayland_focus_is() {
 
 # Types on the session's keyboard. Each argument is a key, or keys joined by
 # "+" that are held down in order and let go in reverse (leftctrl+q). Names
-# are those of the kernel's key codes without KEY_ (f10, esc, enter, 2).
+# are those of the kernel's input codes, keys without KEY_ (f10, esc, enter,
+# 2), mouse buttons with BTN_ (btn_left).
 type_keys() {
     local chord
     for chord; do
@@ -90,9 +91,14 @@ key_codes() {
     local -a keys
     IFS=+ read -ra keys <<<"$1"
     for key in "${keys[@]}"; do
-        code=$(awk -v name="KEY_${key^^}" '$1 == "#define" && $2 == name { print $3 }' \
+        code=$(awk -v name="${key^^}" '$1 == "#define" && ($2 == "KEY_" name || $2 == name) { print $3 }' \
             /usr/include/linux/input-event-codes.h)
-        [[ $code =~ ^[0-9]+$ ]] || fail "no key \"$key\""
-        echo "$code"
+        [[ $code =~ ^(0x[0-9a-f]+|[0-9]+)$ ]] || fail "no key \"$key\""
+        echo $((code))
     done
+}
+
+# Moves the pointer to a point of the screen.
+move_pointer() {
+    echo "move $1 $2" >"$TEMPCONV_WESTON_KEYS"
 }

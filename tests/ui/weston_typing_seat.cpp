@@ -4,17 +4,22 @@
 // A compositor module for weston's headless back-end, which has no input
 // devices and so no seat: without one no window ever gets the keyboard focus
 // or is activated, unlike on any desktop. This module adds a seat with a
-// keyboard, so that the shell focuses and activates new windows as usual, and
-// types on it: each line "press CODE" or "release CODE" (a Linux input key
-// code) written to the FIFO named by TEMPCONV_WESTON_KEYS reaches the focused
-// window as real key events, through the compositor's keymap. Where the focus
-// goes is written to weston's log, so that a script can wait for a window.
+// keyboard and a mouse, so that the shell focuses and activates new windows as
+// usual, and works them as a person would. Each line written to the FIFO named
+// by TEMPCONV_WESTON_KEYS is one input event that reaches the windows through
+// the compositor, as from real devices:
+//   press CODE, release CODE   a Linux input code: a key, or a mouse button
+//   move X Y                   the pointer to a point of the screen
+// Which window gets the keyboard focus, and where on the screen it is, goes
+// to weston's log, so that a script can wait for a window and find it.
 #include <libweston/libweston.h>
 #include <wayland-server-core.h>
 
 #include <fcntl.h>
+#include <linux/input-event-codes.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -25,9 +30,13 @@
 extern "C" {
 void weston_seat_init(weston_seat *seat, weston_compositor *compositor, const char *seatName);
 int weston_seat_init_keyboard(weston_seat *seat, xkb_keymap *keymap);
+int weston_seat_init_pointer(weston_seat *seat);
 void weston_seat_release(weston_seat *seat);
 void notify_key(weston_seat *seat, const timespec *time, uint32_t key, wl_keyboard_key_state state,
                 weston_key_state_update updateState);
+void notify_button(weston_seat *seat, const timespec *time, int32_t button, wl_pointer_button_state state);
+void notify_motion_absolute(weston_seat *seat, const timespec *time, double x, double y);
+void notify_pointer_frame(weston_seat *seat);
 WL_EXPORT int wet_module_init(weston_compositor *compositor, int *argc, char *argv[]);
 }
 
@@ -42,19 +51,31 @@ struct TypingSeat {
     wl_listener compositorDestroyed{};
 };
 
+bool IsMouseButton(uint32_t code) { return code >= BTN_MISC && code < KEY_OK; }
+
 void Type(TypingSeat &typing, const std::string &line)
 {
-    const bool press = line.rfind("press ", 0) == 0;
-    const bool release = line.rfind("release ", 0) == 0;
-    if (!press && !release) {
-        weston_log("typing seat: cannot read \"%s\"\n", line.c_str());
-        return;
-    }
-    const auto code = static_cast<uint32_t>(std::strtoul(line.c_str() + line.find(' ') + 1, nullptr, 10));
     timespec now{};
     weston_compositor_get_time(&now);
-    notify_key(&typing.seat, &now, code, press ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
-               STATE_UPDATE_AUTOMATIC);
+    double x = 0;
+    double y = 0;
+    unsigned code = 0;
+    char action[8] = "";
+    if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
+        notify_motion_absolute(&typing.seat, &now, x, y);
+        notify_pointer_frame(&typing.seat);
+    } else if (std::sscanf(line.c_str(), "%7s %u", action, &code) != 2 ||
+               (std::strcmp(action, "press") != 0 && std::strcmp(action, "release") != 0)) {
+        weston_log("typing seat: cannot read \"%s\"\n", line.c_str());
+    } else if (IsMouseButton(code)) {
+        notify_button(&typing.seat, &now, static_cast<int32_t>(code),
+                      action[0] == 'p' ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+        notify_pointer_frame(&typing.seat);
+    } else {
+        notify_key(&typing.seat, &now, code,
+                   action[0] == 'p' ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED,
+                   STATE_UPDATE_AUTOMATIC);
+    }
 }
 
 int OnKeysReadable(int fd, uint32_t, void *data)
@@ -76,10 +97,21 @@ void OnFocusChanged(wl_listener *listener, void *data)
 {
     TypingSeat *typing = wl_container_of(listener, typing, focusChanged);
     weston_surface *focus = static_cast<weston_keyboard *>(data)->focus;
-    char label[256] = "nothing";
-    if (focus && focus->get_label)
+    if (!focus) {
+        weston_log("typing seat: keyboard focus on nothing\n");
+        return;
+    }
+    char label[256] = "a surface";
+    if (focus->get_label)
         focus->get_label(focus, label, sizeof label);
-    weston_log("typing seat: keyboard focus on %s\n", label);
+    // A top-level window has one view, placed by the shell.
+    if (wl_list_empty(&focus->views)) {
+        weston_log("typing seat: keyboard focus on %s\n", label);
+        return;
+    }
+    weston_view *view = wl_container_of(focus->views.next, view, surface_link);
+    weston_log("typing seat: keyboard focus on %s at %d,%d\n", label, static_cast<int>(view->geometry.x),
+               static_cast<int>(view->geometry.y));
 }
 
 void OnCompositorDestroyed(wl_listener *listener, void *)
@@ -111,7 +143,7 @@ WL_EXPORT int wet_module_init(weston_compositor *compositor, int *, char *[])
     auto *typing = new TypingSeat;
     typing->keys = keys;
     weston_seat_init(&typing->seat, compositor, "default");
-    if (weston_seat_init_keyboard(&typing->seat, nullptr) < 0) {
+    if (weston_seat_init_keyboard(&typing->seat, nullptr) < 0 || weston_seat_init_pointer(&typing->seat) < 0) {
         weston_seat_release(&typing->seat);
         close(keys);
         delete typing;
