@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form1.h"
 
+#include "ui/entry_box.h"
 #include "ui/form_layout.h"
 #include "ui/picture_label.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-
-#include <limits>
+#include <QShortcut>
 
 namespace tempconv {
 namespace {
@@ -78,6 +79,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(clientArea);
     buildControls(clientArea);
     buildMenus();
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &Form1::onMenuKeyPressed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_entry->setFocus();
 }
@@ -102,20 +104,20 @@ void Form1::buildControls(QWidget *clientArea)
         picture->setAccessibleName(Pictures[slot - 1].description);
         m_pictures[slot - 1] = picture;
     }
-    m_entry = new QLineEdit(clientArea);
+    m_entry = new EntryBox(clientArea);
     m_entry->setObjectName("Text1");
     m_entry->setFont(textFont);
     m_entry->setGeometry(layout::EntryRect);
-    m_entry->setMaxLength(std::numeric_limits<int>::max());
     m_entry->setAccessibleName("Temperature");
+    connect(m_entry, &EntryBox::copyWithoutSelectionRequested, this, &Form1::onCopyWithoutSelection);
 }
 
 void Form1::buildMenus()
 {
-    QMenu *conversions = menuBar()->addMenu("Temp. Conversion");
-    conversions->setObjectName("T0");
+    m_conversions = menuBar()->addMenu("Temp. Conversion");
+    m_conversions->setObjectName("T0");
     for (const ConversionRow &row : ConversionTable) {
-        QAction *action = conversions->addAction(QString::fromStdU16String(std::u16string(row.caption)));
+        QAction *action = m_conversions->addAction(QString::fromStdU16String(std::u16string(row.caption)));
         action->setObjectName(QString::fromLatin1(row.menuItem.data(), qsizetype(row.menuItem.size())));
         connect(action, &QAction::triggered, this, [this, &row] { onConversionTriggered(row); });
     }
@@ -132,6 +134,24 @@ void Form1::onConversionTriggered(const ConversionRow &row)
 void Form1::onClearTriggered()
 {
     runCommand([this] { m_commands.RunClear(); });
+}
+
+// Opened as a click on its title opens it, with the first item highlighted as
+// when the list is opened by keys. Up, Down, Return and Escape then work in
+// the list; Qt's own navigation of the whole bar stays on a lone Alt press.
+void Form1::onMenuKeyPressed()
+{
+    menuBar()->setActiveAction(m_conversions->menuAction());
+    m_conversions->setActiveAction(m_conversions->actions().constFirst());
+}
+
+// Before the first result there is nothing to copy, and the clipboard keeps
+// what it holds.
+void Form1::onCopyWithoutSelection()
+{
+    const QString converted = m_lines[1]->caption();
+    if (!converted.isEmpty())
+        QGuiApplication::clipboard()->setText(converted);
 }
 
 void Form1::runCommand(const std::function<void()> &command)

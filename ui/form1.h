@@ -15,13 +15,12 @@
 #include <array>
 #include <functional>
 
-class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
 namespace tempconv {
 
+class EntryBox;
 class ResultLabel;
 
 class Form1 : public QMainWindow, public FormSurface {
@@ -40,11 +39,17 @@ private:
     void buildMenus();
     void onConversionTriggered(const ConversionRow &row);
     void onClearTriggered();
+    // F10, as on the common desktops: opens "Temp. Conversion" with its first
+    // item highlighted, so that Return runs it.
+    void onMenuKeyPressed();
+    // Ctrl+C in the entry with nothing selected copies the converted value.
+    void onCopyWithoutSelection();
     // The one place where an error that leaves a command is caught: it is
     // reported and the window goes on.
     void runCommand(const std::function<void()> &command);
 
-    QLineEdit *m_entry = nullptr;
+    EntryBox *m_entry = nullptr;
+    QMenu *m_conversions = nullptr;
     std::array<ResultLabel *, LineCount> m_lines{};
     std::array<QLabel *, PictureSlotCount> m_pictures{};
     FormCommands m_commands{*this};

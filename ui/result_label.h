@@ -8,7 +8,10 @@ namespace tempconv {
 
 // A result line of fixed size. A caption wider than the label is elided with
 // "…" at its end instead of being cut off mid-number; the whole caption stays
-// available as the tooltip and as the accessible name.
+// available as the tooltip and as the accessible name. The line can be
+// selected with the mouse and copied from its context menu, and what is
+// copied is always taken from the whole caption, never from the elided text.
+// It never takes the keyboard focus, which stays in the entry.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -17,6 +20,14 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
+
+    // The selected part of the caption, where a selection that reaches the
+    // "…" runs on to the caption's end; the whole caption if nothing is
+    // selected.
+    QString textToCopy() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QString m_caption;

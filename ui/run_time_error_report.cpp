@@ -25,12 +25,31 @@ QString DescribeRunTimeError(std::exception_ptr error)
     }
 }
 
+// An overflow is in practice always an entry beyond any temperature that can
+// be converted: either the number itself is out of range or its converted
+// value is. Division by zero and invalid operations cannot come from an entry
+// the reader accepts, so they get a general sentence.
+QString ExplainRunTimeError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ArithmeticFault &fault) {
+        if (fault.Conditions().overflow)
+            return QStringLiteral("The number is too large to convert. Enter a smaller temperature.");
+        return QStringLiteral("The temperature could not be converted. Enter a different temperature.");
+    } catch (...) {
+        return {};
+    }
+}
+
 void ReportRunTimeError(QWidget *parent, std::exception_ptr error)
 {
     QMessageBox box(QMessageBox::Critical, layout::WindowCaption, QStringLiteral("A run-time error occurred."),
                     QMessageBox::Ok, parent);
     box.setObjectName("RunTimeErrorReport");
-    box.setInformativeText(DescribeRunTimeError(error) + '.');
+    const QString explanation = ExplainRunTimeError(error);
+    const QString condition = DescribeRunTimeError(error) + '.';
+    box.setInformativeText(explanation.isEmpty() ? condition : explanation + "\n\n" + condition);
     box.exec();
 }
 

@@ -14,8 +14,13 @@ namespace tempconv {
 // "Arithmetic fault: overflow".
 QString DescribeRunTimeError(std::exception_ptr error);
 
+// What the error means to a person and what to do about it, in plain words;
+// empty where only the technical description can say anything useful.
+QString ExplainRunTimeError(std::exception_ptr error);
+
 // Tells the user, in a modal message box titled with the program's name, that
-// a run-time error occurred and which one. Returns when the box is dismissed.
+// a run-time error occurred, what it means and which one it was. Returns when
+// the box is dismissed.
 void ReportRunTimeError(QWidget *parent, std::exception_ptr error);
 
 } // namespace tempconv

@@ -8,11 +8,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -20,11 +23,14 @@
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::PressKeys;
 using tempconv::testing::WaitForWindowActive;
 
 namespace {
 
 const QString Degrees = QStringLiteral(" \u00B0");
+// Stands for the second result line's whole caption in tables of copied text.
+const QString Line2 = QStringLiteral("<line 2>");
 
 QStringList PictureNames()
 {
@@ -69,6 +75,13 @@ private:
     {
         entry()->clear();
         QTest::keyClicks(entry(), text);
+    }
+
+    // The item highlighted in the open drop-down list, empty if none is open.
+    QString highlightedItem()
+    {
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return open && open->activeAction() ? open->activeAction()->objectName() : QString();
     }
 
 private slots:
@@ -283,6 +296,152 @@ private slots:
         QCOMPARE(entry()->text(), "212");
     }
 
+    // What a person without a mouse can do. Every row starts from a fresh
+    // window with the entry typed and the focus in it.
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("highlighted"); // in the list left open, if any
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("entryAfter");
+        const QString none;
+        QTest::newRow("F10 opens the list at its first item") << "212" << "F10" << "T1" << none << "Image6" << "212";
+        QTest::newRow("Alt then Down opens the list at its first item")
+            << "212" << "Alt Down" << "T1" << none << "Image6" << "212";
+        QTest::newRow("F10 Return runs the first conversion")
+            << "212" << "F10 Return" << none << "Celsius=100" << "Image1" << "212";
+        QTest::newRow("F10 Enter runs the first conversion")
+            << "212" << "F10 Enter" << none << "Celsius=100" << "Image1" << "212";
+        QTest::newRow("F10 Down Return runs the second")
+            << "100" << "F10 Down Return" << none << "Fahrenheit=212" << "Image2" << "100";
+        QTest::newRow("F10 Down x5 Return runs the sixth")
+            << "212" << "F10 Down Down Down Down Down Return" << none << "Kevin=373" << "Image6" << "212";
+        QTest::newRow("F10 Up wraps to the sixth") << "212" << "F10 Up" << "T6" << none << "Image6" << "212";
+        QTest::newRow("Alt Right Return runs Clear") << "212" << "Alt Right Return" << none << none << "Image1" << "";
+        QTest::newRow("F10 Escape Escape closes the list unrun")
+            << "212" << "F10 Escape Escape" << none << none << "Image6" << "212";
+        QTest::newRow("Tab keeps the focus in the entry")
+            << "212" << "Tab Backtab" << none << none << "Image6" << "212";
+        // The menu items carry no shortcut keys, and the entry runs no command.
+        QTest::newRow("Ctrl+1 and Escape run nothing") << "212" << "Ctrl+1 Escape" << none << none << "Image6" << "212";
+        QTest::newRow("Return in the entry runs nothing")
+            << "212" << "Return Enter" << none << none << "Image6" << "212";
+    }
+    void keyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, line2);
+        QFETCH(QString, picture);
+        QFETCH(QString, entryAfter);
+        typeEntry(typed);
+        PressKeys(*m_form, keys);
+        QCOMPARE(highlightedItem(), highlighted);
+        QCOMPARE(line(2)->text(), line2.isEmpty() ? line2 : line2 + Degrees);
+        QCOMPARE(pictureSeen(), picture);
+        QCOMPARE(entry()->text(), entryAfter);
+        if (highlighted.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), entry());
+    }
+
+    // While the report is open, keys meant for the window do not reach it: a
+    // held-down key can neither open a menu nor stack a second report.
+    void reportHoldsTheKeys()
+    {
+        typeEntry("1E308");
+        qsizetype reportsOpen = 0;
+        QString highlightedMeanwhile;
+        const auto report = DismissReportDuring([&] { PressKeys(*m_form, "F10 Down Return"); },
+                                                [&] {
+                                                    for (int repeat = 0; repeat < 3; ++repeat) {
+                                                        QTest::keyClick(m_form->windowHandle(), Qt::Key_F10);
+                                                        QTest::keyClick(m_form->windowHandle(), Qt::Key_Return);
+                                                    }
+                                                    highlightedMeanwhile = highlightedItem();
+                                                    reportsOpen = m_form->findChildren<QMessageBox *>().size();
+                                                });
+        QVERIFY(report.shown);
+        QCOMPARE(reportsOpen, 1);
+        QCOMPARE(highlightedMeanwhile, QString());
+        QCOMPARE(line(2)->text(), "");
+        QCOMPARE(m_form->focusWidget(), entry());
+    }
+
+    // Ctrl+C in the entry copies its selection as always, and with nothing
+    // selected the converted value; with no result it leaves the clipboard.
+    void copyFromTheEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item"); // run before copying, if any
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("copied"); // or Line2 for the second line's whole caption
+        const QString untouched = "held before";
+        QTest::newRow("nothing selected") << "212" << "T1" << false << "Celsius=100" + Degrees;
+        QTest::newRow("a selection") << "212" << "T1" << true << "212";
+        QTest::newRow("an elided line in full") << "1e300" << "T1" << false << Line2;
+        QTest::newRow("before any result") << "212" << "" << false << untouched;
+        QTest::newRow("after Clear") << "212" << "T7" << false << untouched;
+    }
+    void copyFromTheEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, copied);
+        QGuiApplication::clipboard()->setText("held before");
+        typeEntry(typed);
+        if (!item.isEmpty())
+            ChooseMenuItem(*m_form, item);
+        if (selectAll) {
+            typeEntry(typed);
+            QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied == Line2 ? line(2)->caption() : copied);
+        QCOMPARE(QApplication::focusWidget(), entry());
+    }
+
+    // A result line selected with the mouse copies from its whole caption,
+    // also where the line is elided on screen.
+    void copyFromAResultLine()
+    {
+        typeEntry("1e300");
+        ChooseMenuItem(*m_form, "T1");
+        ResultLabel *first = line(1);
+        const QString caption = first->caption();
+        const QPoint middle(first->width() / 2, first->height() / 2);
+        QTest::mousePress(first, Qt::LeftButton, {}, QPoint(2, middle.y()));
+        QTest::mouseMove(first, QPoint(first->width() - 2, middle.y()));
+        QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(first->width() - 2, middle.y()));
+        QVERIFY(first->hasSelectedText());
+        QCOMPARE(first->textToCopy(), caption);
+        QCOMPARE(QApplication::focusWidget(), entry());
+
+        first->setSelection(0, 10);
+        QCOMPARE(first->textToCopy(), "Fahrenheit");
+        first->setSelection(11, int(first->text().size()) - 11);
+        QCOMPARE(first->textToCopy(), caption.mid(11));
+
+        // Copy on the line's context menu, with the selection just made.
+        QString offered;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                offered += action->text() + ";";
+            menu->actions().constFirst()->trigger();
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, middle, first->mapToGlobal(middle));
+        QApplication::sendEvent(first, &request);
+        QCOMPARE(offered, "&Copy;Select All;");
+        QCOMPARE(QGuiApplication::clipboard()->text(), caption.mid(11));
+        QCOMPARE(m_form->focusWidget(), entry());
+    }
+
     // An overflow is reported, changes neither line nor picture, and the
     // window goes on working.
     void overflowIsReportedAndWindowKeepsWorking()
@@ -294,7 +453,9 @@ private slots:
         QVERIFY(report.shown);
         QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
         QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
-        QVERIFY2(report.informativeText.contains("overflow"), qPrintable(report.informativeText));
+        QVERIFY2(report.informativeText.contains("Arithmetic fault: overflow."), qPrintable(report.informativeText));
+        QVERIFY2(report.informativeText.startsWith("The number is too large to convert. Enter a smaller temperature."),
+                 qPrintable(report.informativeText));
         QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
         QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
         QCOMPARE(visiblePictures(), QStringList{"Image2"});

@@ -1,7 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
 //
-// The real window under thousands of random commands on random entries. Each
+// The real window under thousands of random commands on random entries,
+// chosen from the menus or with the keys. Each
 // command also runs on the core alone (a MemorySurface with its own
 // FormCommands, fed the same entries), and the window must end up exactly
 // where the core does: same lines, same entry, same pictures, the front
@@ -38,6 +39,7 @@
 
 using namespace tempconv;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::PressKeys;
 
 namespace {
 
@@ -233,14 +235,15 @@ private:
 };
 
 // The offscreen platform says for every report box that it can neither grab
-// the keyboard nor pass on size hints; hundreds of boxes would bury any real
-// message under those two.
+// the keyboard nor pass on size hints, and for every list opened by keys that
+// it cannot raise it; hundreds of those would bury any real message.
 QtMessageHandler testlibHandler = nullptr;
 
 void DropOffscreenPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message == "This plugin does not support grabbing the keyboard" ||
-        message == "This plugin does not support propagateSizeHints()")
+        message == "This plugin does not support propagateSizeHints()" ||
+        message == "This plugin does not support raise()")
         return;
     testlibHandler(type, context, message);
 }
@@ -253,6 +256,16 @@ constexpr int ClearCommand = 6;
 int ExpectedPicture(int command) { return command == ClearCommand ? 1 : command + 1; }
 
 QString ActionName(int command) { return QStringLiteral("T%1").arg(command + 1); }
+
+// The keys that choose a command without the mouse: F10 opens the list at
+// the first conversion, Down moves to the next; Clear, on the bar, is reached
+// through Qt's own navigation of the bar, a lone Alt and then Right.
+QString KeysFor(int command)
+{
+    if (command == ClearCommand)
+        return QStringLiteral("Alt Right Return");
+    return "F10 " + QStringLiteral("Down ").repeated(command) + "Return";
+}
 
 // What the window shows that a command may change.
 struct WindowState {
@@ -323,9 +336,25 @@ private:
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // Chooses a command on the window with the mouse's menu action or with keys.
+    void choose(int command, bool byKeys)
+    {
+        if (!byKeys) {
+            m_actions[command]->trigger();
+            return;
+        }
+        // The offscreen platform leaves the window inactive after a report
+        // box; a desktop gives the activation back, as a click would.
+        if (!m_form->isActiveWindow()) {
+            m_form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        }
+        PressKeys(*m_form, KeysFor(command));
+    }
+
     // Runs one command on the window and on the core; returns what went
     // wrong, empty if nothing did.
-    QString runAndCompare(int command, MemorySurface &core, FormCommands &coreCommands,
+    QString runAndCompare(int command, bool byKeys, MemorySurface &core, FormCommands &coreCommands,
                           tempconv::testing::UnexpectedReportGuard &guard, int &reportsShown)
     {
         const WindowState before = windowState();
@@ -340,7 +369,7 @@ private:
         }
 
         if (fault) {
-            const auto report = DismissReportDuring([&] { m_actions[command]->trigger(); });
+            const auto report = DismissReportDuring([&] { choose(command, byKeys); });
             if (!report.shown)
                 return QStringLiteral("the core ends with \"%1\", the window showed no report").arg(fault->what());
             if (!report.informativeText.contains(QString::fromUtf8(fault->what())))
@@ -348,7 +377,7 @@ private:
                     .arg(report.informativeText, fault->what());
             ++reportsShown;
         } else {
-            m_actions[command]->trigger();
+            choose(command, byKeys);
         }
         // Paints what the command changed, as the event loop would before the next one.
         QCoreApplication::processEvents();
@@ -356,6 +385,8 @@ private:
             return "unexpected report " + guard.unexpectedTitle();
         if (m_form->findChild<QMessageBox *>())
             return QStringLiteral("a dismissed report box is still there");
+        if (QApplication::activePopupWidget())
+            return QStringLiteral("a menu is still open");
 
         const WindowState after = windowState();
         if (after != StateOf(core))
@@ -385,7 +416,8 @@ private slots:
         ApplyProgramIdentity(*qApp);
         m_form = std::make_unique<Form1>();
         m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        // Active, as the keys go to the window that has the focus.
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         m_entry = control<QLineEdit>("Text1");
         for (int line = 0; line < LineCount; ++line)
             m_lines[line] = control<ResultLabel>(QStringLiteral("Label%1").arg(line + 1));
@@ -432,13 +464,15 @@ private slots:
                 core.entry = entry.toStdU16String();
             }
             const int command = std::uniform_int_distribution<int>(0, CommandCount - 1)(random);
+            const bool byKeys = std::uniform_int_distribution<int>(0, 1)(random) != 0;
             const QString entryShown = Printable(m_entry->text());
-            const QString problem = runAndCompare(command, core, coreCommands, guard, reportsShown);
+            const QString problem = runAndCompare(command, byKeys, core, coreCommands, guard, reportsShown);
             QVERIFY2(problem.isEmpty(),
-                     qPrintable(QStringLiteral("seed %1, step %2, %3 on entry %4: %5")
+                     qPrintable(QStringLiteral("seed %1, step %2, %3 by %4 on entry %5: %6")
                                     .arg(seed)
                                     .arg(step)
-                                    .arg(ActionName(command), entryShown, problem)));
+                                    .arg(ActionName(command), byKeys ? "keys \"" + KeysFor(command) + '"' : "menu",
+                                         entryShown, problem)));
             if (step + 1 == WarmUpCommandCount)
                 memoryAfterWarmUp = MemoryInUse();
         }

@@ -40,6 +40,21 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
     QFAIL(qPrintable(itemName + " is on no menu"));
 }
 
+void PressKeys(QMainWindow &mainWindow, const QString &keys)
+{
+    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+        QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
+        if (key == "Alt") {
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(window, Qt::Key_Alt);
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QVERIFY2(combination.key() != Qt::Key_unknown, qPrintable("no key " + key));
+        QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+    }
+}
+
 namespace {
 bool expectingReport = false;
 }
@@ -66,7 +81,7 @@ UnexpectedReportGuard::~UnexpectedReportGuard() = default;
 
 QString UnexpectedReportGuard::unexpectedTitle() const { return m_state->unexpectedTitle; }
 
-ReportSeen DismissReportDuring(const std::function<void()> &action)
+ReportSeen DismissReportDuring(const std::function<void()> &action, const std::function<void()> &whileOpen)
 {
     expectingReport = true;
     ReportSeen seen;
@@ -78,6 +93,8 @@ ReportSeen DismissReportDuring(const std::function<void()> &action)
             return;
         seen = {true, box->windowTitle(), box->text(), box->informativeText()};
         poll.stop();
+        if (whileOpen)
+            whileOpen();
         box->done(QMessageBox::Ok);
     });
     poll.start();

@@ -23,6 +23,13 @@ bool WaitForWindowActive(QWidget &window);
 // for an item inside a drop-down list, then clicks the item in the list.
 void ChooseMenuItem(QMainWindow &window, const QString &itemName);
 
+// Presses keys as the keyboard does, through the window that has the focus,
+// so that the window's shortcuts, an open menu and a modal box each take what
+// they would take from a real keyboard. `keys` are separated by blanks, each
+// as QKeySequence spells it ("F10", "Ctrl+C", "Down"); "Alt" alone is a press
+// and release of the Alt key with nothing in between.
+void PressKeys(QMainWindow &window, const QString &keys);
+
 // What a message box showed before the test dismissed it.
 struct ReportSeen {
     bool shown = false;
@@ -31,9 +38,10 @@ struct ReportSeen {
     QString informativeText;
 };
 
-// Runs `action`; the first modal message box that opens meanwhile is read and
-// dismissed with its default button.
-ReportSeen DismissReportDuring(const std::function<void()> &action);
+// Runs `action`; the first modal message box that opens meanwhile is read,
+// handed to `whileOpen` if given, and dismissed with its default button.
+ReportSeen DismissReportDuring(const std::function<void()> &action,
+                               const std::function<void()> &whileOpen = {});
 
 // Fails the running test if a message box opens that no DismissReportDuring
 // expects, and closes it so that the test does not hang.
