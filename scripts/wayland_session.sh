@@ -33,17 +33,26 @@ start_wayland_session() {
         sleep 0.1
     done
     [[ -S $wayland_runtime/$WAYLAND_DISPLAY ]] || fail "weston did not start: $(tail -n 5 "$weston_log" 2>&1)"
+    # The pointer waits on the shell's panel, where no window goes, so that it
+    # enters no window unless a check moves it there.
+    move_pointer 0 0
     # No X server to fall back to, and no platform but Wayland.
     unset DISPLAY
     export QT_QPA_PLATFORM=wayland
 }
 
 # Clients that a script started and appended to wayland_client_pids end
-# first, so that none outlives its compositor.
+# first, so that none outlives its compositor. A failed check also shows the
+# compositor's own end of its log.
 wayland_client_pids=()
 stop_wayland_session() {
+    local status=$?
     kill "${wayland_client_pids[@]}" "$compositor_pid" 2>/dev/null || true
     wait "${wayland_client_pids[@]}" "$compositor_pid" 2>/dev/null || true
+    if [[ $status -ne 0 ]]; then
+        echo "weston's log, without the protocol:" >&2
+        grep -av '\[proto\]' "$weston_log" | tail -n 20 >&2
+    fi
     rm -rf "$wayland_runtime"
 }
 

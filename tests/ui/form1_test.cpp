@@ -343,8 +343,10 @@ private slots:
         QCOMPARE(line(2)->text(), line2.isEmpty() ? line2 : line2 + Degrees);
         QCOMPARE(pictureSeen(), picture);
         QCOMPARE(entry()->text(), entryAfter);
+        // On Wayland the focus comes back from a closed list a moment later,
+        // once the window system has passed the activation on.
         if (highlighted.isEmpty())
-            QCOMPARE(QApplication::focusWidget(), entry());
+            QTRY_COMPARE(QApplication::focusWidget(), entry());
     }
 
     // While the report is open, keys meant for the window do not reach it: a
@@ -507,5 +509,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
+// QTEST_MAIN, but for the end of the process on Wayland.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    Form1Test test;
+    return tempconv::testing::EndOfTestProcess(QTest::qExec(&test, argc, argv));
+}
+
 #include "form1_test.moc"

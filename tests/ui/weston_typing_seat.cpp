@@ -10,6 +10,8 @@
 // the compositor, as from real devices:
 //   press CODE, release CODE   a Linux input code: a key, or a mouse button
 //   move X Y                   the pointer to a point of the screen
+//   point X Y                  the pointer to a point of the window that has
+//                              the keyboard focus, from its top left corner
 // Which window gets the keyboard focus, and where on the screen it is, goes
 // to weston's log, so that a script can wait for a window and find it.
 #include <libweston/libweston.h>
@@ -53,6 +55,17 @@ struct TypingSeat {
 
 bool IsMouseButton(uint32_t code) { return code >= BTN_MISC && code < KEY_OK; }
 
+// The one view of the surface that has the keyboard focus, a top-level
+// window placed by the shell; none if nothing has the focus.
+weston_view *FocusedView(TypingSeat &typing)
+{
+    weston_surface *focus = weston_seat_get_keyboard(&typing.seat)->focus;
+    if (!focus || wl_list_empty(&focus->views))
+        return nullptr;
+    weston_view *view = wl_container_of(focus->views.next, view, surface_link);
+    return view;
+}
+
 void Type(TypingSeat &typing, const std::string &line)
 {
     timespec now{};
@@ -63,6 +76,14 @@ void Type(TypingSeat &typing, const std::string &line)
     char action[8] = "";
     if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
         notify_motion_absolute(&typing.seat, &now, x, y);
+        notify_pointer_frame(&typing.seat);
+    } else if (std::sscanf(line.c_str(), "point %lf %lf", &x, &y) == 2) {
+        const weston_view *view = FocusedView(typing);
+        if (!view) {
+            weston_log("typing seat: no window has the focus to point into\n");
+            return;
+        }
+        notify_motion_absolute(&typing.seat, &now, view->geometry.x + x, view->geometry.y + y);
         notify_pointer_frame(&typing.seat);
     } else if (std::sscanf(line.c_str(), "%7s %u", action, &code) != 2 ||
                (std::strcmp(action, "press") != 0 && std::strcmp(action, "release") != 0)) {
@@ -93,10 +114,10 @@ int OnKeysReadable(int fd, uint32_t, void *data)
     return 0;
 }
 
-void OnFocusChanged(wl_listener *listener, void *data)
+void OnFocusChanged(wl_listener *listener, void *)
 {
     TypingSeat *typing = wl_container_of(listener, typing, focusChanged);
-    weston_surface *focus = static_cast<weston_keyboard *>(data)->focus;
+    weston_surface *focus = weston_seat_get_keyboard(&typing->seat)->focus;
     if (!focus) {
         weston_log("typing seat: keyboard focus on nothing\n");
         return;
@@ -104,14 +125,11 @@ void OnFocusChanged(wl_listener *listener, void *data)
     char label[256] = "a surface";
     if (focus->get_label)
         focus->get_label(focus, label, sizeof label);
-    // A top-level window has one view, placed by the shell.
-    if (wl_list_empty(&focus->views)) {
+    if (const weston_view *view = FocusedView(*typing))
+        weston_log("typing seat: keyboard focus on %s at %d,%d\n", label, static_cast<int>(view->geometry.x),
+                   static_cast<int>(view->geometry.y));
+    else
         weston_log("typing seat: keyboard focus on %s\n", label);
-        return;
-    }
-    weston_view *view = wl_container_of(focus->views.next, view, surface_link);
-    weston_log("typing seat: keyboard focus on %s at %d,%d\n", label, static_cast<int>(view->geometry.x),
-               static_cast<int>(view->geometry.y));
 }
 
 void OnCompositorDestroyed(wl_listener *listener, void *)
