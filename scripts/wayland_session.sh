@@ -18,8 +18,8 @@ start_wayland_session() {
     chmod 0700 "$wayland_runtime"
     export XDG_RUNTIME_DIR=$wayland_runtime
     export WAYLAND_DISPLAY=tempconv-weston
-    export TEMPCONV_WESTON_KEYS=$wayland_runtime/keys
-    mkfifo "$TEMPCONV_WESTON_KEYS"
+    export TEMPCONV_WESTON_INPUT=$wayland_runtime/input
+    mkfifo "$TEMPCONV_WESTON_INPUT"
     weston_log=$wayland_runtime/weston.log
     # No idle time: the shell would otherwise lock the screen on a slow run.
     # The log records every protocol message, which the checks read.
@@ -87,12 +87,12 @@ type_keys() {
 # compositor honours only while no later key event has happened.
 press_keys() {
     local code
-    for code in $(key_codes "$1"); do echo "press $code"; done >"$TEMPCONV_WESTON_KEYS"
+    for code in $(key_codes "$1"); do echo "press $code"; done >"$TEMPCONV_WESTON_INPUT"
 }
 
 release_keys() {
     local code
-    for code in $(key_codes "$1" | tac); do echo "release $code"; done >"$TEMPCONV_WESTON_KEYS"
+    for code in $(key_codes "$1" | tac); do echo "release $code"; done >"$TEMPCONV_WESTON_INPUT"
 }
 
 key_codes() {
@@ -109,5 +109,5 @@ key_codes() {
 
 # Moves the pointer to a point of the screen.
 move_pointer() {
-    echo "move $1 $2" >"$TEMPCONV_WESTON_KEYS"
+    echo "move $1 $2" >"$TEMPCONV_WESTON_INPUT"
 }

@@ -6,7 +6,7 @@
 // or is activated, unlike on any desktop. This module adds a seat with a
 // keyboard and a mouse, so that the shell focuses and activates new windows as
 // usual, and works them as a person would. Each line written to the FIFO named
-// by TEMPCONV_WESTON_KEYS is one input event that reaches the windows through
+// by TEMPCONV_WESTON_INPUT is one input event that reaches the windows through
 // the compositor, as from real devices:
 //   press CODE, release CODE   a Linux input code: a key, or a mouse button
 //   move X Y                   the pointer to a point of the screen
@@ -21,6 +21,7 @@
 #include <linux/input-event-codes.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,8 +47,8 @@ namespace {
 
 struct TypingSeat {
     weston_seat seat{};
-    int keys = -1;
-    wl_event_source *keysSource = nullptr;
+    int input = -1;
+    wl_event_source *inputSource = nullptr;
     std::string pending;
     wl_listener focusChanged{};
     wl_listener compositorDestroyed{};
@@ -99,7 +100,7 @@ void Type(TypingSeat &typing, const std::string &line)
     }
 }
 
-int OnKeysReadable(int fd, uint32_t, void *data)
+int OnInputReadable(int fd, uint32_t, void *data)
 {
     auto &typing = *static_cast<TypingSeat *>(data);
     char buffer[256];
@@ -136,8 +137,8 @@ void OnCompositorDestroyed(wl_listener *listener, void *)
 {
     TypingSeat *typing = wl_container_of(listener, typing, compositorDestroyed);
     wl_list_remove(&typing->focusChanged.link);
-    wl_event_source_remove(typing->keysSource);
-    close(typing->keys);
+    wl_event_source_remove(typing->inputSource);
+    close(typing->input);
     weston_seat_release(&typing->seat);
     delete typing;
 }
@@ -146,31 +147,31 @@ void OnCompositorDestroyed(wl_listener *listener, void *)
 
 WL_EXPORT int wet_module_init(weston_compositor *compositor, int *, char *[])
 {
-    const char *keysPath = std::getenv("TEMPCONV_WESTON_KEYS");
-    if (!keysPath) {
-        weston_log("typing seat: TEMPCONV_WESTON_KEYS names no FIFO\n");
+    const char *inputPath = std::getenv("TEMPCONV_WESTON_INPUT");
+    if (!inputPath) {
+        weston_log("typing seat: TEMPCONV_WESTON_INPUT names no FIFO\n");
         return -1;
     }
     // Opened for writing too, so that the FIFO never reads as closed between
     // two writers.
-    const int keys = open(keysPath, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (keys < 0) {
-        weston_log("typing seat: cannot open %s: %s\n", keysPath, std::strerror(errno));
+    const int input = open(inputPath, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (input < 0) {
+        weston_log("typing seat: cannot open %s: %s\n", inputPath, std::strerror(errno));
         return -1;
     }
     auto *typing = new TypingSeat;
-    typing->keys = keys;
+    typing->input = input;
     weston_seat_init(&typing->seat, compositor, "default");
     if (weston_seat_init_keyboard(&typing->seat, nullptr) < 0 || weston_seat_init_pointer(&typing->seat) < 0) {
         weston_seat_release(&typing->seat);
-        close(keys);
+        close(input);
         delete typing;
         return -1;
     }
     typing->focusChanged.notify = OnFocusChanged;
     wl_signal_add(&weston_seat_get_keyboard(&typing->seat)->focus_signal, &typing->focusChanged);
-    typing->keysSource = wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), keys,
-                                              WL_EVENT_READABLE, OnKeysReadable, typing);
+    typing->inputSource = wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), input,
+                                               WL_EVENT_READABLE, OnInputReadable, typing);
     weston_compositor_add_destroy_listener_once(compositor, &typing->compositorDestroyed, OnCompositorDestroyed);
     return 0;
 }

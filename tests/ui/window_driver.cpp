@@ -45,7 +45,7 @@ protected:
 // takes no clicks, and the pointer goes back out of the way.
 bool ClickOnCompositor(QWidget &window)
 {
-    const QString inputPath = qEnvironmentVariable("TEMPCONV_WESTON_KEYS");
+    const QString inputPath = qEnvironmentVariable("TEMPCONV_WESTON_INPUT");
     if (inputPath.isEmpty())
         return true;
     QFile input(inputPath);
