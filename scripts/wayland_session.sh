@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 #
 # A private Wayland compositor, weston on its headless back-end, with a seat
-# that a script types on (tests/ui/weston_typing_seat.cpp), ended with the
-# script. Qt clients started afterwards run on the wayland platform only.
+# whose keyboard and mouse a script works (tests/ui/weston_typing_seat.cpp),
+# ended with the script. Qt clients started afterwards run on the wayland
+# platform only.
 
 fail() {
     echo "FAIL: $*" >&2
