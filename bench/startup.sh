@@ -13,6 +13,9 @@
 #   cmake --build build -j2 --target zorvin-temp-conversion startup_floor
 #   bench/startup.sh build/ui/zorvin-temp-conversion build/bench/floor/startup_floor [RUNS]
 # RUNS, 30 unless given, is the number of measured runs of each (at least 10).
+# Both programs get this script's environment, so a scale or a font setup
+# applies to both alike, e.g. for a screen of twice the density:
+#   QT_SCALE_FACTOR=2 bench/startup.sh build/ui/zorvin-temp-conversion build/bench/floor/startup_floor
 #
 # "First painted" is the first drawing the X server sees in a window of the
 # started process: the DAMAGE extension reports it as it happens, so the
@@ -157,7 +160,8 @@ for _ in range(runs):
         results[name][0].append(milliseconds)
         results[name][1].append(kibibytes / 1024.0)
 
-print("%d runs each, interleaved, after one warm-up run each" % runs)
+print("%d runs each, interleaved, after one warm-up run each, at scale %s"
+      % (runs, os.environ.get("QT_SCALE_FACTOR", "1")))
 print("%-8s %-22s %8s %8s %8s %8s %8s" % ("", "", "median", "q1", "q3", "min", "max"))
 for name in programs:
     for label, values in (("start-up, ms", results[name][0]), ("peak resident, MiB", results[name][1])):

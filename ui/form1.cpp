@@ -7,9 +7,9 @@
 #include "ui/picture_label.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
+#include "ui/text_font.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -43,26 +43,6 @@ constexpr std::array<PictureSlot, PictureSlotCount> Pictures{{
     {":/pictures/slot5.jpg", "A misty autumn morning"},
     {":/pictures/slot6.jpg", "A sunset over a lake"},
 }};
-
-// The text font where it is installed, else its stand-in. Chosen from the
-// list of installed families rather than left to QFont's substitution,
-// because looking up a family that is not installed costs fontconfig a
-// search of every font, about a millisecond of the window's start-up.
-QString TextFontFamily()
-{
-    return QFontDatabase::families().contains(layout::TextFontFamily, Qt::CaseInsensitive)
-               ? QString(layout::TextFontFamily)
-               : QString(layout::TextFontStandIn);
-}
-
-QFont TextFont()
-{
-    QFont font(TextFontFamily());
-    font.setPixelSize(layout::TextFontPixelSize);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
 
 } // namespace
 

@@ -29,7 +29,10 @@ inline constexpr QColor WindowBackground{1, 0, 66};
 inline constexpr char TextFontFamily[] = "Calisto MT";
 inline constexpr int TextFontPixelSize = 27;
 // A free old-style serif with a real bold italic face stands in where the
-// text font is not installed, rather than whatever the system picks.
+// text font is not installed, rather than whatever the system picks; its
+// result lines with numbers of up to six characters fit the 267 px lines
+// (about 250 px at most). The
+// program carries that face for machines that lack it (ui/text_font.cpp).
 inline constexpr char TextFontStandIn[] = "Linux Libertine O";
 
 } // namespace tempconv::layout

@@ -4,16 +4,26 @@
 
 #include "ui/form_layout.h"
 
+#include <QImageReader>
+
 namespace tempconv {
 namespace {
 
-// Stretched to the square once, when decoded, so that no paint has to scale it.
-QPixmap SquarePicture(const QImage &decoded)
+// Qt's name for the art of twice the density: "slot1.jpg" -> "slot1@2x.jpg".
+QString DenseArt(const QString &resource)
 {
-    const QSize square = layout::PictureRect.size();
-    return QPixmap::fromImage(decoded.size() == square
-                                  ? decoded
-                                  : decoded.scaled(square, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QString(resource).insert(resource.lastIndexOf('.'), QLatin1String("@2x"));
+}
+
+// Stretched to the square in device pixels once, when decoded, so that no
+// paint has to scale it.
+QPixmap SquarePicture(const QImage &decoded, qreal ratio)
+{
+    const QSize square = layout::PictureRect.size() * ratio;
+    QPixmap picture = QPixmap::fromImage(
+        decoded.size() == square ? decoded : decoded.scaled(square, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace
@@ -30,15 +40,24 @@ PictureLabel::PictureLabel(const char *resource, QWidget *parent) : QLabel(paren
 
 void PictureLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_resource) {
-        const QImage decoded(m_resource);
-        m_resource = nullptr;
-        // Without its picture the slot shows the window colour behind it.
-        setAttribute(Qt::WA_OpaquePaintEvent, !decoded.isNull());
-        // Asks for one more paint of the slot, once per picture and run.
-        setPixmap(decoded.isNull() ? QPixmap() : SquarePicture(decoded));
-    }
+    const qreal ratio = devicePixelRatio();
+    if (ratio != m_decodedRatio)
+        decodeFor(ratio);
     QLabel::paintEvent(event);
+}
+
+void PictureLabel::decodeFor(qreal ratio)
+{
+    m_decodedRatio = ratio;
+    const QString resource = ratio > 1 ? DenseArt(m_resource) : QString(m_resource);
+    QImageReader reader(resource);
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        qWarning("Cannot show the picture %s: %s", qPrintable(resource), qPrintable(reader.errorString()));
+    // Without its picture the slot shows the window colour behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !decoded.isNull());
+    // Asks for one more paint of the slot, once per picture and ratio.
+    setPixmap(decoded.isNull() ? QPixmap() : SquarePicture(decoded, ratio));
 }
 
 } // namespace tempconv

@@ -3,7 +3,9 @@
 //
 // Paints the window's six pictures and its icon and writes them under the
 // directory given as the only argument:
-//   pictures/slot1.jpg ... slot6.jpg, icon/icon.ico, icon/icon-32.png, icon/icon-128.png
+//   pictures/slot1.jpg ... slot6.jpg, the same at twice the resolution as
+//   pictures/slot1@2x.jpg ... slot6@2x.jpg, icon/icon.ico, icon/icon-32.png,
+//   icon/icon-128.png
 // Everything is seeded, so running it again rewrites the same files.
 #include "ico_file.h"
 #include "icon_art.h"
@@ -51,13 +53,19 @@ bool WriteBytes(const QByteArray &bytes, const QString &path)
     return true;
 }
 
+// Each scene at 1x and at 2x, under Qt's "@2x" name for the denser art. Both
+// sizes of a slot take the same grain seed.
 bool WritePictures(const QDir &assets)
 {
     assets.mkpath("pictures");
     quint32 grainSeed = 1;
-    for (const PictureSlot &slot : PictureSlots)
-        if (!WriteJpeg(RenderScene(slot.paint, grainSeed++), assets.filePath(QString("pictures/") + slot.fileName)))
+    for (const PictureSlot &slot : PictureSlots) {
+        const QString path = assets.filePath(QString("pictures/") + slot.baseName);
+        if (!WriteJpeg(RenderScene(slot.paint, grainSeed, 1), path + ".jpg") ||
+            !WriteJpeg(RenderScene(slot.paint, grainSeed, 2), path + "@2x.jpg"))
             return false;
+        ++grainSeed;
+    }
     return true;
 }
 

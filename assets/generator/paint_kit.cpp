@@ -61,15 +61,20 @@ void PaintPuff(QPainter &painter, const Puff &puff, double stretch, QColor colou
     painter.restore();
 }
 
-// Fills a picture-sized layer pixel by pixel and lays it over the scene.
+// Fills a layer over the whole picture pixel by pixel and lays it over the
+// scene: one layer pixel to a pixel of the finished picture, whatever its
+// scale, so that the 2x art gets the noise's finer detail too.
+// `pixelColour` takes the picture's own coordinates.
 template <typename PixelColour>
 void PaintPixelLayer(QPainter &painter, PixelColour pixelColour)
 {
-    QImage layer(PictureSide, PictureSide, QImage::Format_ARGB32);
-    for (int y = 0; y < PictureSide; ++y) {
+    const int scale = painter.device()->width() / (PictureSide * Supersampling);
+    const int side = PictureSide * scale;
+    QImage layer(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
         auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        for (int x = 0; x < PictureSide; ++x)
-            line[x] = pixelColour(x, y);
+        for (int x = 0; x < side; ++x)
+            line[x] = pixelColour(double(x) / scale, double(y) / scale);
     }
     painter.drawImage(QRectF(0, 0, PictureSide, PictureSide), layer);
 }
@@ -177,7 +182,7 @@ QPainterPath RidgeLine::Land() const
 void PaintNoiseBand(QPainter &painter, QColor colour, double centreY, double halfHeight, double density,
                     quint32 seed)
 {
-    PaintPixelLayer(painter, [&](int x, int y) {
+    PaintPixelLayer(painter, [&](double x, double y) {
         const double offset = (y - centreY) / halfHeight;
         const double envelope = std::max(0.0, 1.0 - offset * offset);
         const double noise = FractalNoise(x / 70.0, y / 18.0, seed, 4);
@@ -188,7 +193,7 @@ void PaintNoiseBand(QPainter &painter, QColor colour, double centreY, double hal
 
 void PaintCloudDeck(QPainter &painter, const CloudColours &colours, double bottom, quint32 seed)
 {
-    PaintPixelLayer(painter, [&](int x, int y) {
+    PaintPixelLayer(painter, [&](double x, double y) {
         const double noise = FractalNoise(x / 45.0, y / 20.0, seed, 5);
         // The underside hangs lower where the cloud is thick.
         const double edge = bottom + (noise - 0.5) * 60;
@@ -198,24 +203,26 @@ void PaintCloudDeck(QPainter &painter, const CloudColours &colours, double botto
     });
 }
 
-QImage RenderScene(ScenePainter paintScene, quint32 grainSeed)
+QImage RenderScene(ScenePainter paintScene, quint32 grainSeed, int scale)
 {
-    QImage canvas(PictureSide * Supersampling, PictureSide * Supersampling, QImage::Format_RGB32);
+    const int side = PictureSide * scale;
+    QImage canvas(side * Supersampling, side * Supersampling, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(Supersampling, Supersampling);
+        painter.scale(Supersampling * scale, Supersampling * scale);
         paintScene(painter);
     }
-    QImage picture = canvas.scaled(PictureSide, PictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = canvas.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // A little grain keeps the smooth gradients from banding into steps once
-    // they are eight-bit colour in JPEG blocks.
+    // they are eight-bit colour in JPEG blocks. One grain to a pixel at every
+    // scale: film grain is as fine as what shows it.
     Dice dice(grainSeed);
-    for (int y = 0; y < PictureSide; ++y) {
+    for (int y = 0; y < side; ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < PictureSide; ++x) {
+        for (int x = 0; x < side; ++x) {
             const int grain = int(std::lround(dice.Between(-2.5, 2.5)));
             line[x] = qRgb(std::clamp(qRed(line[x]) + grain, 0, 255), std::clamp(qGreen(line[x]) + grain, 0, 255),
                            std::clamp(qBlue(line[x]) + grain, 0, 255));

@@ -13,7 +13,8 @@ class QPainter;
 
 namespace assetgen {
 
-// Every scene paints in a 200 x 200 square, the size the window shows.
+// Every scene paints in a 200 x 200 square, the size the window shows; the
+// art for denser screens paints the same square scaled up.
 inline constexpr int PictureSide = 200;
 
 // A seeded source of chance: the same seed paints the same picture on every
@@ -84,9 +85,11 @@ void PaintNoiseBand(QPainter &painter, QColor colour, double centreY, double hal
 // underside around `bottom`, mottled between the two colours.
 void PaintCloudDeck(QPainter &painter, const CloudColours &colours, double bottom, quint32 seed);
 
-// Paints a scene at twice the size and shrinks it smoothly, so thin strokes
-// (rain, flakes, rays) keep their antialiasing, then adds a faint film grain.
+// Paints a scene `scale` times the size of the square (1 for the window at
+// 96 dpi, 2 for screens of twice the density), at twice that size again,
+// and shrinks it smoothly, so thin strokes (rain, flakes, rays) keep their
+// antialiasing, then adds a faint film grain.
 using ScenePainter = void (*)(QPainter &painter);
-QImage RenderScene(ScenePainter paintScene, quint32 grainSeed);
+QImage RenderScene(ScenePainter paintScene, quint32 grainSeed, int scale);
 
 } // namespace assetgen

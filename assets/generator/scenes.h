@@ -16,14 +16,14 @@ void PaintSunsetLake(QPainter &painter);
 
 struct PictureSlot
 {
-    const char *fileName;
+    const char *baseName; // the file name without its "@2x" or ".jpg"
     ScenePainter paint;
 };
 
 // In slot order: the window shows slot 1 after Clear and slot 6 at start.
 inline constexpr PictureSlot PictureSlots[] = {
-    {"slot1.jpg", PaintThermometer},     {"slot2.jpg", PaintSummerDay},  {"slot3.jpg", PaintWinterLandscape},
-    {"slot4.jpg", PaintThunderstorm},    {"slot5.jpg", PaintAutumnMist}, {"slot6.jpg", PaintSunsetLake},
+    {"slot1", PaintThermometer},  {"slot2", PaintSummerDay},  {"slot3", PaintWinterLandscape},
+    {"slot4", PaintThunderstorm}, {"slot5", PaintAutumnMist}, {"slot6", PaintSunsetLake},
 };
 
 } // namespace assetgen

@@ -4,8 +4,9 @@
 // The floor of the start-up benchmark: a bare window of the program's shape
 // and nothing else. A menu bar with a drop-down list of six items and one
 // direct item, an entry, two lines and six stacked pictures at the program's
-// geometry; the pictures are filled in memory. No font is set, no icon, no
-// resources, no image files: whatever this costs, any such window costs.
+// geometry; the pictures are filled in memory, at the screen's density. No
+// font is set, no icon, no resources, no image files: whatever this costs,
+// any such window costs.
 #include "ui/form_layout.h"
 
 #include <QApplication>
@@ -34,8 +35,10 @@ int main(int argc, char *argv[])
     window.setCentralWidget(clientArea);
     for (const QRect &rect : {layout::Line1Rect, layout::Line2Rect})
         (new QLabel(clientArea))->setGeometry(rect);
+    const qreal ratio = application.devicePixelRatio();
     for (int slot = 0; slot < 6; ++slot) {
-        QPixmap pixmap(layout::PictureRect.size());
+        QPixmap pixmap(layout::PictureRect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(QColor::fromHsv(slot * 60, 160, 200));
         auto *picture = new QLabel(clientArea);
         picture->setGeometry(layout::PictureRect);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace tempconv {
 namespace {
@@ -65,10 +66,24 @@ JpegHeader ReadHeader(const Bytes &jpeg)
     return header;
 }
 
-class SlotPicture : public testing::TestWithParam<int>
+// One slot's art for one density: 1 for the 200 px square as the window
+// shows it at 96 dpi, 2 for Qt's "@2x" art for screens of twice the density.
+struct SlotArt
+{
+    int slot;
+    int scale;
+
+    std::string FileName() const
+    {
+        return "slot" + std::to_string(slot) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".jpg";
+    }
+    friend void PrintTo(const SlotArt &art, std::ostream *out) { *out << art.FileName(); }
+};
+
+class SlotPicture : public testing::TestWithParam<SlotArt>
 {
 protected:
-    const Bytes jpeg = ReadAsset("pictures/slot" + std::to_string(GetParam()) + ".jpg");
+    const Bytes jpeg = ReadAsset("pictures/" + GetParam().FileName());
 };
 
 TEST_P(SlotPicture, OpensAndClosesAsAJpeg)
@@ -80,21 +95,34 @@ TEST_P(SlotPicture, OpensAndClosesAsAJpeg)
     EXPECT_EQ(jpeg[jpeg.size() - 1], EndOfImage);
 }
 
-TEST_P(SlotPicture, IsOneBaselineFrameOf200By200InColour)
+TEST_P(SlotPicture, IsOneBaselineColourFrameOfItsSquare)
 {
+    const std::uint32_t side = 200u * std::uint32_t(GetParam().scale);
     const JpegHeader header = ReadHeader(jpeg);
     EXPECT_TRUE(header.reachesScan);
     EXPECT_EQ(header.frameMarkers, std::vector<std::uint8_t>{BaselineFrame}) << "a progressive frame is FFC2";
     ASSERT_TRUE(header.baselineFrame.has_value());
     const Bytes &frame = *header.baselineFrame;
     EXPECT_EQ(BigEndianAt(frame, 0, 1), 8u) << "bits per sample";
-    EXPECT_EQ(BigEndianAt(frame, 1, 2), 200u) << "height";
-    EXPECT_EQ(BigEndianAt(frame, 3, 2), 200u) << "width";
+    EXPECT_EQ(BigEndianAt(frame, 1, 2), side) << "height";
+    EXPECT_EQ(BigEndianAt(frame, 3, 2), side) << "width";
     EXPECT_EQ(BigEndianAt(frame, 5, 1), 3u) << "components";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSlots, SlotPicture, testing::Range(1, 7),
-                         [](const testing::TestParamInfo<int> &info) { return "slot" + std::to_string(info.param); });
+std::vector<SlotArt> AllSlotArt()
+{
+    std::vector<SlotArt> art;
+    for (int scale : {1, 2})
+        for (int slot = 1; slot <= 6; ++slot)
+            art.push_back({slot, scale});
+    return art;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSlots, SlotPicture, testing::ValuesIn(AllSlotArt()),
+                         [](const testing::TestParamInfo<SlotArt> &info) {
+                             return "slot" + std::to_string(info.param.slot) + "_at_" +
+                                    std::to_string(info.param.scale) + "x";
+                         });
 
 // The parser itself, on hand-made headers, so a pass above means something.
 TEST(JpegHeaderReader, SeesAProgressiveFrameAndStopsAtTheScan)
