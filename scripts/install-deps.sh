@@ -7,7 +7,7 @@ build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
       fonts-dejavu-core clang-14 libclang-rt-14-dev
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file
-      python3 libxdamage1)
+      python3 libxdamage1 weston libweston-10-dev qt6-wayland)
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
