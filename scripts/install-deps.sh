@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running or testing needs and
+# Installs the Debian packages that building, running or testing needs and
 # that are not there yet. Usage: install-deps.sh run|test
+# Packages go by the names Debian 12 and later releases (and Ubuntu) share:
+# the distribution's default clang rather than a numbered one, and nothing
+# newer than Debian 12 has.
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
-      clang-14 libclang-rt-14-dev
-      desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file
+      clang libclang-rt-dev
+      desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
+      g++-mingw-w64-x86-64-posix googletest wine64
       python3 libxdamage1)
 
 case "${1:-test}" in
