@@ -37,13 +37,24 @@ void AppendWholeDigits(std::u16string &line, double whole)
     line.resize(firstDigit + static_cast<std::size_t>(exponent) + 1, u'0');
 }
 
+// Halves away from zero, exactly: the fraction a double loses to trunc is
+// itself a double. This is what std::round promises, but MinGW-w64's runtime
+// rounds 0.49999999999999994, the double just below one half, up to 1.
+double RoundHalfAwayFromZero(double value)
+{
+    const double whole = std::trunc(value);
+    if (whole == value) // whole already, or infinite: no inf - inf
+        return whole;
+    return std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole;
+}
+
 void AppendRenderedValue(std::u16string &line, double value)
 {
     if (std::isnan(value)) {
         line += u'?';
         return;
     }
-    const double whole = std::round(value); // halves away from zero, exact
+    const double whole = RoundHalfAwayFromZero(value);
     if (whole < 0)
         line += u'-';
     if (std::isinf(whole))

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running or testing needs and
+# Installs the Debian packages that building, running or testing needs and
 # that are not there yet. Usage: install-deps.sh run|test
+# Packages go by the names Debian 12 and later releases (and Ubuntu) share:
+# the distribution's default clang rather than a numbered one, and nothing
+# newer than Debian 12 has.
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
-      fonts-dejavu-core clang-14 libclang-rt-14-dev
-      desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file
-      python3 libxdamage1
+      fonts-dejavu-core clang libclang-rt-dev
+      desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
+      g++-mingw-w64-x86-64-posix googletest wine64
+      python3 libxdamage1 weston qt6-wayland
       orca speech-dispatcher at-spi2-core dbus-daemon bsdutils)
 
 case "${1:-test}" in
@@ -16,17 +20,31 @@ case "${1:-test}" in
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
+installed() {
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
+}
+
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The compositor's development package names the library's major version
+# (libweston-10-dev in Debian 12); the newest the distribution offers is taken.
+libweston_dev=$(dpkg-query -W -f='${Package} ${Status}\n' 'libweston-*-dev' 2>/dev/null |
+                awk '/install ok installed/ {print $1}' | sort -V | tail -n 1)
+needs_libweston=no
+[[ ${1:-test} == test && -z $libweston_dev ]] && needs_libweston=yes
+[[ ${#missing[@]} -eq 0 && $needs_libweston == no ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 # Waits for another package manager that holds the lock rather than failing.
 apt=(apt-get -o DPkg::Lock::Timeout=600)
 "${sudo[@]}" "${apt[@]}" update -qq
+if [[ $needs_libweston == yes ]]; then
+    libweston_dev=$(apt-cache pkgnames libweston- | grep -E '^libweston-[0-9]+-dev$' | sort -V | tail -n 1)
+    [[ -n $libweston_dev ]] || { echo "no libweston-N-dev package on offer" >&2; exit 1; }
+    missing+=("$libweston_dev")
+fi
+echo "Installing: ${missing[*]}"
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

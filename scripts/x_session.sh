@@ -21,13 +21,23 @@ start_x_session() {
     export DISPLAY=":$display"
     trap 'kill $window_manager_pid $x_server_pid 2>/dev/null; wait $window_manager_pid $x_server_pid 2>/dev/null || true' EXIT
     unset QT_QPA_PLATFORM
-    openbox >/dev/null 2>&1 &
-    window_manager_pid=$!
-    for _ in $(seq 300); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.1
+    # Started again should it end before it has taken the screen, which it
+    # has been seen to do, rarely, on a heavily loaded machine; what it said
+    # is shown if it never comes up.
+    local window_manager_log
+    window_manager_log=$(mktemp)
+    for _ in 1 2 3; do
+        openbox >"$window_manager_log" 2>&1 &
+        window_manager_pid=$!
+        for _ in $(seq 300); do
+            wmctrl -m >/dev/null 2>&1 && break 2
+            kill -0 "$window_manager_pid" 2>/dev/null || continue 2
+            sleep 0.1
+        done
+        break
     done
-    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$window_manager_log")"
+    rm -f "$window_manager_log"
 }
 
 # Prints the id of the first window with this exact title once it is mapped

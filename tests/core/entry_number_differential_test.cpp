@@ -11,10 +11,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 // The reader against std::from_chars: random decimal entries, with blanks,
 // tabs and line feeds strewn in, must read bit for bit what from_chars makes
@@ -31,8 +33,10 @@ struct Expectation {
 // What the reader must do with `text`, a complete decimal number without
 // blanks. GCC 12's from_chars takes no "+", and answers result_out_of_range,
 // leaving the value alone, both above the largest double and where the
-// number rounds to zero; the 80-bit long double, whose range covers every
-// number generated here, tells the two apart.
+// number rounds to zero; strtod (in the C locale the tests run in) tells the
+// two apart, with HUGE_VAL above and a value near zero below. (from_chars
+// into a long double cannot: MinGW's libstdc++ reads long double through
+// double.)
 Expectation Expected(const std::string &text)
 {
     const bool negative = text.front() == '-';
@@ -43,9 +47,7 @@ Expectation Expected(const std::string &text)
     EXPECT_EQ(end, last) << "from_chars stopped early in " << text;
     if (error != std::errc::result_out_of_range)
         return {.overflow = false, .value = value};
-    long double wide = 0.0L;
-    EXPECT_EQ(std::from_chars(first, last, wide).ec, std::errc{}) << "long double out of range for " << text;
-    if (std::fabs(wide) > 1.0L)
+    if (std::isinf(std::strtod(text.c_str(), nullptr)))
         return {.overflow = true};
     return {.overflow = false, .value = negative ? -0.0 : 0.0};
 }
@@ -120,17 +122,16 @@ public:
 
         char buffer[900];
         std::snprintf(buffer, sizeof buffer, "%.800Le", halfway);
-        std::string text = std::string(Pick({"", "-", "+"})) + buffer;
-        const std::size_t exponent = text.find('e');
+        const std::string_view expansion = buffer;
+        const std::string_view exponent = expansion.substr(expansion.find('e'));
+        std::string text = Pick({"", "-", "+"});
+        const std::string_view mantissa = expansion.substr(0, expansion.size() - exponent.size());
         switch (Uniform(0, 2)) {
-        case 0: break;
-        case 1: text.insert(exponent, "1"); break;
-        default: {
-            const std::size_t keep = text.find('.') + static_cast<std::size_t>(Uniform(16, 40));
-            text.erase(keep, exponent - keep);
+        case 0: text += mantissa; break;
+        case 1: text.append(mantissa).append("1"); break;
+        default: text += mantissa.substr(0, mantissa.find('.') + static_cast<std::size_t>(Uniform(16, 40)));
         }
-        }
-        return text;
+        return text.append(exponent);
     }
 
     // `text` with blanks, tabs and line feeds inserted at random places.

@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tempconv {
@@ -47,11 +48,12 @@ Strings Concat(Strings head, const Strings &tail)
 
 TEST(ConversionTableTest, SixRowsInMenuOrder)
 {
+    const std::array<std::string_view, 6> menuItems{"T1", "T2", "T3", "T4", "T5", "T6"};
     const std::array<std::u16string_view, 6> captions{
         u"Fahrenheit to Celsius ", u"Celsius to Fahrenheit", u"Kelvin to Celsius",
         u"Celsius to Kelvin ", u"Kelvin to Fahrenheit", u"Fahrenheit to Kelvin"};
     for (int number = 1; number <= 6; ++number) {
-        EXPECT_EQ(Row(number).menuItem, "T" + std::to_string(number));
+        EXPECT_EQ(Row(number).menuItem, menuItems[number - 1]);
         EXPECT_EQ(Row(number).caption, captions[number - 1]);
         EXPECT_EQ(Row(number).pictureSlot, number);
     }

@@ -26,18 +26,37 @@ private:
     bool m_active;
 };
 
+// A German locale, whose decimal separator is a comma, by the C runtime's
+// own name: glibc names carry the encoding; Windows' runtime names language,
+// country and code page, and has no UTF-8 locale of this kind.
+#ifdef _WIN32
+inline constexpr const char *CommaDecimalLocale = "German_Germany.1252";
+#else
+inline constexpr const char *CommaDecimalLocale = "de_DE.UTF-8";
+#endif
+
 // Reading and rendering must not depend on the locale: runs `check` under the
-// C locale and under a German one, whose decimal separator is a comma, so
-// that a locale leaking into either shows up.
+// C locale and under the German one, so that a locale leaking into either
+// shows up. On Debian the test command installs every locale, so a missing
+// one is a fault; Windows has the locales it was installed with, so there a
+// missing one skips the test, by name, after the checks under the others.
 template <typename Check> void UnderEachPinnedLocale(Check check)
 {
-    for (const std::string locale : {"C", "de_DE.UTF-8"}) {
+    std::string missing;
+    for (const std::string locale : {"C", CommaDecimalLocale}) {
         const LocaleScope scope(locale);
         if (!scope.Active()) {
-            ADD_FAILURE() << locale << " is not installed (scripts/install-deps.sh installs locales-all)";
+            missing += locale + " ";
             continue;
         }
         SCOPED_TRACE("locale " + locale);
         check();
     }
+    if (missing.empty())
+        return;
+#ifdef _WIN32
+    GTEST_SKIP() << "locale not available on this Windows, checked without it: " << missing;
+#else
+    ADD_FAILURE() << "locale not installed (scripts/install-deps.sh installs locales-all): " << missing;
+#endif
 }

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack from the install rules and checks it as
 # apt and the archive tools would: its control fields and dependencies, the
-# files it ships, a stripped program, and no lintian error.
-# Usage: check_debian_package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION
+# files it ships, a stripped program, and no lintian error. Given a
+# FORTIFY_PROBE (an object compiled with the program's flags, or "unoptimized"
+# where fortification cannot work), it also checks the program's hardening.
+# Usage: check_debian_package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION [FORTIFY_PROBE]
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
 
-cpack=$1 build=$2 scratch=$3 version=$4
+cpack=$1 build=$2 scratch=$3 version=$4 fortify_probe=${5:-}
 package=zorvin-temp-conversion
 app_id=org.zorvin.TempConversion
 
@@ -55,8 +57,28 @@ unexpected=$(grep -v -E '/$|^/usr/(bin|share/(applications|metainfo|icons/hicolo
 dpkg-deb -x "$deb" "$scratch/root"
 expect_equal "newest changelog entry" "$version" \
     "$(zcat "$scratch/root/usr/share/doc/$package/changelog.gz" | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')"
-file -b "$scratch/root/usr/bin/$package" | grep -q ', stripped' ||
-    fail "the program is not stripped: $(file -b "$scratch/root/usr/bin/$package")"
+program=$scratch/root/usr/bin/$package
+file -b "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -b "$program")"
+
+# The hardening Debian's build flags give: a position-independent executable,
+# relocations made read-only after start (GNU_RELRO) and all resolved at
+# start (BIND_NOW), a stack protector, fortified C library calls.
+if [[ -n "$fortify_probe" ]]; then
+    dynamic=$(readelf -d -W "$program")
+    readelf -h "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent"
+    grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program's FLAGS_1 lacks PIE"
+    grep -q -E 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "the program is not linked with BIND_NOW"
+    readelf -l -W "$program" | grep -q GNU_RELRO || fail "the program has no GNU_RELRO segment"
+    nm -D --undefined-only "$program" | grep -q ' __stack_chk_fail' || fail "the program imports no __stack_chk_fail"
+    fortified=$(nm -D --undefined-only "$program" | awk '$NF ~ /^__.*_chk@/ {print $NF}' | tr '\n' ' ')
+    echo "hardening: PIE, GNU_RELRO, BIND_NOW, __stack_chk_fail; fortified imports: ${fortified:-none}"
+    if [[ "$fortify_probe" == unoptimized ]]; then
+        echo "fortification not checked: it works only in optimized builds"
+    else
+        nm "$fortify_probe" | grep -q ' U __memcpy_chk' ||
+            fail "the program's flags do not fortify C library calls ($fortify_probe has no __memcpy_chk)"
+    fi
+fi
 
 # Errors fail; warnings and notes are printed for whoever reads the test log.
 # Run as root (as CI is), lintian says it would rather not: not a finding.

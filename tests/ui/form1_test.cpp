@@ -24,6 +24,7 @@ using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::DismissReportDuring;
 using tempconv::testing::PressKeys;
+using tempconv::testing::WaitForWindowActive;
 
 namespace {
 
@@ -84,14 +85,20 @@ private:
     }
 
 private slots:
-    void initTestCase() { ApplyProgramIdentity(*qApp); }
+    void initTestCase()
+    {
+        // The suite runs on more than one platform; one that failed to load
+        // must not pass silently as another.
+        QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+        ApplyProgramIdentity(*qApp);
+    }
 
     void init()
     {
         m_guard = std::make_unique<tempconv::testing::UnexpectedReportGuard>();
         m_form = std::make_unique<Form1>();
         m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(WaitForWindowActive(*m_form));
     }
 
     void cleanup()
@@ -336,8 +343,10 @@ private slots:
         QCOMPARE(line(2)->text(), line2.isEmpty() ? line2 : line2 + Degrees);
         QCOMPARE(pictureSeen(), picture);
         QCOMPARE(entry()->text(), entryAfter);
+        // On Wayland the focus comes back from a closed list a moment later,
+        // once the window system has passed the activation on.
         if (highlighted.isEmpty())
-            QCOMPARE(QApplication::focusWidget(), entry());
+            QTRY_COMPARE(QApplication::focusWidget(), entry());
     }
 
     // While the report is open, keys meant for the window do not reach it: a
@@ -500,5 +509,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
+// QTEST_MAIN, but for the end of the process on Wayland.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    Form1Test test;
+    return tempconv::testing::EndOfTestProcess(QTest::qExec(&test, argc, argv));
+}
+
 #include "form1_test.moc"

@@ -345,9 +345,9 @@ private:
         }
         // The offscreen platform leaves the window inactive after a report
         // box; a desktop gives the activation back, as a click would.
-        if (!m_form->isActiveWindow()) {
+        if (QGuiApplication::focusWindow() != m_form->windowHandle()) {
             m_form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+            QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
         }
         PressKeys(*m_form, KeysFor(command));
     }

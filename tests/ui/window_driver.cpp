@@ -3,14 +3,96 @@
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <linux/input-event-codes.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace tempconv::testing {
+
+namespace {
+
+// Notes the pointer's entering a window and a mouse button's being let go.
+class PointerSeen : public QObject {
+public:
+    bool entered = false;
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        entered = entered || event->type() == QEvent::Enter;
+        released = released || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+};
+
+// Qt on Wayland makes a menu a popup of its window only once input has come
+// through the compositor, and asks for the popup's grab with the serial of
+// the last press, which the compositor checks against its own; a test's own
+// clicks and keys are made inside the process. Where the compositor can work
+// the mouse for the test (tests/ui/weston_typing_seat.cpp), the window is
+// clicked there once, in the middle, where this window shows a picture that
+// takes no clicks, and the pointer goes back out of the way.
+bool ClickOnCompositor(QWidget &window)
+{
+    const QString inputPath = qEnvironmentVariable("TEMPCONV_WESTON_INPUT");
+    if (inputPath.isEmpty())
+        return true;
+    QFile input(inputPath);
+    if (!input.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const auto send = [&](const QString &line) {
+        const QByteArray bytes = (line + '\n').toLatin1();
+        return input.write(bytes) == bytes.size();
+    };
+    // The window's surface starts with the title bar that Qt draws itself.
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QPoint middle = QPoint(frame.left(), frame.top()) + window.rect().center();
+    PointerSeen pointer;
+    qApp->installEventFilter(&pointer);
+    // The compositor finds what is under the pointer among the windows it has
+    // drawn, which a window just shown may not be among yet: the pointer is
+    // moved there again until the window notices it.
+    for (int attempt = 0; attempt < 50 && !pointer.entered; ++attempt) {
+        if (!send(QStringLiteral("point %1 %2").arg(middle.x()).arg(middle.y())))
+            break;
+        (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
+    }
+    const bool clicked = pointer.entered && send(QStringLiteral("press %1").arg(BTN_LEFT)) &&
+                         send(QStringLiteral("release %1").arg(BTN_LEFT)) &&
+                         QTest::qWaitFor([&] { return pointer.released; }) && send("move 0 0");
+    qApp->removeEventFilter(&pointer);
+    return clicked;
+}
+
+} // namespace
+
+bool WaitForWindowActive(QWidget &window)
+{
+    // Not QWidget::isActiveWindow: it already holds when the platform window
+    // has heard of its activation, before the application has.
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }) && ClickOnCompositor(window);
+}
+
+int EndOfTestProcess(int status)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
 
 void ChooseMenuItem(QMainWindow &window, const QString &itemName)
 {
@@ -35,6 +117,12 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
 void PressKeys(QMainWindow &mainWindow, const QString &keys)
 {
     for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+        // With no list or box open the next key is the main window's. On
+        // Wayland the focus comes back to it from a list that the last key
+        // closed only once the compositor's answer is in.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget())
+            QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }),
+                     qPrintable("the focus is not back in the window before " + key));
         QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
         if (key == "Alt") {
             QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);

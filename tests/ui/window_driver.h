@@ -8,8 +8,25 @@
 #include <memory>
 
 class QMainWindow;
+class QWidget;
 
 namespace tempconv::testing {
+
+// Waits until the window is shown and the window system has made it the
+// active window, so that it has the keyboard focus. Qt's Wayland platform
+// cannot ask the compositor for activation and so does not claim the
+// capability, and QTest::qWaitForWindowActive then returns at the first
+// expose; the compositor activates the window a moment later. On a
+// compositor that works the mouse for the test, the window is then clicked
+// once in its middle through the compositor, so that its menus open as
+// popups, as they do after a person's first click or key.
+bool WaitForWindowActive(QWidget &window);
+
+// Returns `status`, except on Wayland, where it ends the process with it
+// at once: Qt 6.4 can deadlock while it tears down its connection to the
+// compositor (its event threads stop while one still waits to read), and by
+// the end of a test suite there is nothing left to tear down for.
+int EndOfTestProcess(int status);
 
 // Chooses a menu item as a user does: clicks its title on the menu bar and,
 // for an item inside a drop-down list, then clicks the item in the list.
