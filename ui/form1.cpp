@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form1.h"
 
+#include "ui/entry_accessible.h"
 #include "ui/entry_box.h"
 #include "ui/form_layout.h"
 #include "ui/picture_label.h"
+#include "ui/result_announcement.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
 #include "ui/text_font.h"
+#include "ui/visibility_events.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,13 +85,16 @@ void Form1::buildControls(QWidget *clientArea)
         picture->setObjectName(QStringLiteral("Image%1").arg(slot));
         picture->setGeometry(layout::PictureRect);
         picture->setAccessibleName(Pictures[slot - 1].description);
+        new VisibilityEvents(*picture);
         m_pictures[slot - 1] = picture;
     }
+    EntryAccessible::install();
     m_entry = new EntryBox(clientArea);
     m_entry->setObjectName("Text1");
     m_entry->setFont(textFont);
     m_entry->setGeometry(layout::EntryRect);
     m_entry->setAccessibleName("Temperature");
+    m_announcement = new ResultAnnouncement(*m_entry);
     connect(m_entry, &EntryBox::copyWithoutSelectionRequested, this, &Form1::onCopyWithoutSelection);
 }
 
@@ -108,12 +114,18 @@ void Form1::buildMenus()
 
 void Form1::onConversionTriggered(const ConversionRow &row)
 {
-    runCommand([this, &row] { m_commands.RunConversion(row); });
+    runCommand([this, &row] {
+        m_commands.RunConversion(row);
+        m_announcement->announceResults(m_lines[0]->caption(), m_lines[1]->caption());
+    });
 }
 
 void Form1::onClearTriggered()
 {
-    runCommand([this] { m_commands.RunClear(); });
+    runCommand([this] {
+        m_commands.RunClear();
+        m_announcement->announceCleared();
+    });
 }
 
 // Opened as a click on its title opens it, with the first item highlighted as
@@ -139,6 +151,7 @@ void Form1::runCommand(const std::function<void()> &command)
     try {
         command();
     } catch (...) {
+        m_announcement->withdraw();
         ReportRunTimeError(this, std::current_exception());
     }
 }

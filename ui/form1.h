@@ -21,6 +21,7 @@ class QMenu;
 namespace tempconv {
 
 class EntryBox;
+class ResultAnnouncement;
 class ResultLabel;
 
 class Form1 : public QMainWindow, public FormSurface {
@@ -52,6 +53,7 @@ private:
     QMenu *m_conversions = nullptr;
     std::array<ResultLabel *, LineCount> m_lines{};
     std::array<QLabel *, PictureSlotCount> m_pictures{};
+    ResultAnnouncement *m_announcement = nullptr;
     FormCommands m_commands{*this};
 };
 

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+#
+# The real program under the real screen reader, Orca, driven with keys only
+# as a blind user drives it, and what Orca says after each step. Orca's
+# speech is read from its debug log, written through a pseudo-terminal so
+# that it comes line by line; no sound is made. Each step waits for what it
+# expects to be said, up to a generous limit, and prints what was said.
+set -euo pipefail
+program=$1
+title="Zorvin's Temp Conversion for Orvelle"
+source "$(dirname "$0")/accessibility_session.sh"
+start_accessibility_session
+
+log=$private_home/orca.log
+script -qfec "echo \$\$ >'$private_home/orca.pid'; exec orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
+trap 'kill $program_pid $(cat "$private_home/orca.pid" 2>/dev/null) 2>/dev/null || true
+      kill $window_manager_pid $x_server_pid 2>/dev/null; wait 2>/dev/null || true; rm -rf "$private_home"' EXIT
+
+# Everything Orca has said, one utterance a line; the lines of an utterance
+# that spans several are joined with blanks.
+spoken() {
+    [[ -f $log ]] || return 0
+    tr -d '\r' <"$log" | awk -v q="'" '
+        index($0, " - SPEECH OUTPUT: " q) { text = substr($0, index($0, " - SPEECH OUTPUT: " q) + 19); open = 1; next_line = 0 }
+        open && next_line { text = text " " $0 }
+        open { next_line = 1 }
+        open && match(text, q " ?[{[]") { text = substr(text, 1, RSTART - 1); gsub(/  +/, " ", text); print text; open = 0 }'
+}
+said_before=0
+failures=0
+
+# Presses keys (xdotool key syntax, "type:TEXT", or "start" for the program),
+# then waits until Orca has said each expected phrase (a whole utterance, or
+# part of one when it starts with "~") and prints what it said meanwhile.
+# Without keys, it goes on waiting from where the last step began.
+step() {
+    local name=$1 keys=$2
+    shift 2
+    [[ -z $keys ]] || said_before=$(spoken | wc -l)
+    for key in $keys; do
+        case $key in
+            type:*) xdotool type --delay 60 "${key#type:}" ;;
+            start) "$program" & program_pid=$! ;;
+            *) xdotool key "$key" ;;
+        esac
+        sleep 0.4
+    done
+    local phrase missing
+    for _ in $(seq 150); do
+        missing=
+        for phrase in "$@"; do
+            if [[ $phrase == "~"* ]]; then
+                said_since | grep -qF -- "${phrase#"~"}" || missing=$phrase
+            else
+                said_since | grep -qxF -- "$phrase" || missing=$phrase
+            fi
+        done
+        [[ -z $missing ]] && break
+        sleep 0.2
+    done
+    echo "$name: $(said_since | sed "s/.*/'&'/" | paste -sd ' ')"
+    if [[ -n $missing ]]; then
+        echo "FAIL: $name: Orca did not say '$missing'" >&2
+        failures=$((failures + 1))
+    fi
+}
+said_since() { spoken | tail -n +$((said_before + 1)); }
+# The text of result line 1 or 2, as the program tells the accessibility bus.
+result_line() {
+    /usr/bin/python3 - "$title" "$1" <<'PYTHON'
+import sys
+import pyatspi
+title, number = sys.argv[1], int(sys.argv[2])
+for application in pyatspi.Registry.getDesktop(0):
+    for frame in application or []:
+        if frame is not None and frame.name == title:
+            lines = pyatspi.findAllDescendants(frame, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
+            print(lines[number - 1].name if len(lines) >= number else "")
+PYTHON
+}
+# Fails the step if Orca said this meanwhile.
+not_said() {
+    if said_since | grep -qF -- "$1"; then
+        echo "FAIL: $2: Orca said '$1'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+program_pid=
+step "Orca starts" "" "Screen reader on."
+step "the program starts" "start" "$title frame." "Temperature text."
+
+results="Fahrenheit=212 °, Celsius=100 °"
+step "typing 212" "type:212" "2 "
+# Orca hears each key before the program does, so a key pressed before a
+# menu has opened may reach the entry instead: each step waits for the menu.
+step "menu (F10)" "F10" "~Fahrenheit to Celsius"
+step "conversion from the menu (Return)" "Return" "Temperature text." "212." "$results"
+step "menu (F10)" "F10" "~Fahrenheit to Celsius"
+step "the same conversion again (Return)" "Return" "$results"
+step "where am I" "KP_Enter" "Temperature text." "212." "$results"
+# Where the program offers Ctrl+2 for "Celsius to Fahrenheit", its result is
+# spoken with the focus staying in the entry. Whether the conversion ran is
+# read from the result line itself, so a build without the shortcut is told
+# apart from one that converts silently.
+step "conversion by shortcut (Ctrl+2)" "ctrl+2" "left control "
+for _ in $(seq 25); do
+    [[ $(result_line 2) == "Fahrenheit=414 °" ]] && break
+    sleep 0.2
+done
+if [[ $(result_line 2) == "Fahrenheit=414 °" ]]; then
+    step "conversion by shortcut, as heard" "" "Celsius=212 °, Fahrenheit=414 °"
+    step "the same shortcut again" "ctrl+2" "Celsius=212 °, Fahrenheit=414 °"
+else
+    echo "SKIP: conversion by shortcut: this build has no Ctrl+2"
+fi
+
+step "menu bar (Alt)" "alt" "~Temp. Conversion"
+step "menu bar (Right)" "Right" "~Clear"
+step "Clear (Return)" "Return" "Cleared"
+step "where am I after Clear" "KP_Enter" "Temperature text." "Cleared."
+
+# Flat review (keypad 8, then 9 for each next line) goes down the window to
+# the picture shown: the thermometer of Clear, then the one that a
+# conversion has just shown.
+step "flat review after Clear" "KP_8 KP_9 KP_9 KP_9" "A thermometer"
+step "leaving flat review" "KP_Subtract" "Leaving flat review."
+step "typing 100" "type:100" "0 "
+step "menu (F10)" "F10" "~Fahrenheit to Celsius"
+step "menu (Down)" "Down" "~Celsius to Fahrenheit"
+step "conversion from the menu (Return)" "Return" "Celsius=100 °, Fahrenheit=212 °"
+step "flat review after the conversion" "KP_8 KP_9 KP_9 KP_9" "A sunny summer day"
+step "leaving flat review" "KP_Subtract" "Leaving flat review."
+
+step "typing 1E308 over the entry" "ctrl+a type:1E308" "8 "
+step "menu (F10)" "F10" "~Fahrenheit to Celsius"
+step "menu (Down)" "Down" "~Celsius to Fahrenheit"
+step "overflow (Return)" "Return" "alert $title." "~A run-time error occurred." "~Arithmetic fault: overflow." \
+    "OK push button."
+step "error report dismissed (Return)" "Return" "Temperature text." "1E308."
+sleep 2
+not_said "Fahrenheit=" "error report dismissed"
+step "where am I after the error" "KP_Enter" "Temperature text." "1E308."
+not_said "Fahrenheit=" "where am I after the error"
+
+[[ $failures -eq 0 ]] || fail "$failures steps failed"
+echo "all steps passed"

@@ -1,0 +1,75 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/result_announcement.h"
+
+#include "ui/atspi_events.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+namespace tempconv {
+
+ResultAnnouncement::ResultAnnouncement(QWidget &entry) : QObject(&entry), m_entry(entry)
+{
+    qApp->installEventFilter(this);
+}
+
+void ResultAnnouncement::announceResults(const QString &line1, const QString &line2)
+{
+    describe(line1 + QStringLiteral(", ") + line2);
+}
+
+void ResultAnnouncement::announceCleared()
+{
+    describe(QStringLiteral("Cleared"));
+}
+
+void ResultAnnouncement::withdraw()
+{
+    m_entry.setAccessibleDescription(QString());
+}
+
+// A menu closes, gives the focus back and then runs the chosen command, all
+// while one input event is handled; the marks last until that is done.
+bool ResultAnnouncement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == &m_entry) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            markForThisInput(m_focusBackFromMenu);
+    } else if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched) &&
+               QApplication::focusWidget() == &m_entry) {
+        markForThisInput(m_listClosedOverEntry);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultAnnouncement::markForThisInput(bool &mark)
+{
+    mark = true;
+    QTimer::singleShot(0, this, [&mark] { mark = false; });
+}
+
+void ResultAnnouncement::describe(const QString &text)
+{
+    if (m_entry.accessibleDescription() != text) {
+        m_entry.setAccessibleDescription(text);
+    } else {
+        // The same outcome again, e.g. a conversion repeated on the same
+        // entry: the description stays, and the user hears it once more.
+        QAccessibleEvent repeated(&m_entry, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&repeated);
+    }
+    if (m_listClosedOverEntry && !QApplication::activePopupWidget()) {
+        QAccessibleEvent focusBack(&m_entry, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focusBack);
+    } else if (!m_focusBackFromMenu) {
+        SendAtSpiDescriptionChange(m_entry, text);
+    }
+}
+
+} // namespace tempconv

@@ -1,0 +1,62 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tempconv {
+
+// Tells a screen reader what a command did, without a control of its own:
+// the outcome becomes the accessible description of the entry, the one
+// control that holds the keyboard focus. A screen reader reads the
+// description with the entry when the focus comes back to it from a menu, and
+// when the user asks where the focus is; when the focus stays on the entry (a
+// shortcut), it speaks the changed description at once. The result lines
+// themselves are labels, whose changes screen readers do not speak.
+//
+// A list opened by F10 or by the mouse leaves the keyboard focus in the entry
+// while the screen reader follows its items; when a command is chosen from
+// it, the screen reader is told that the focus is back in the entry, where it
+// would otherwise go on placing it on an item that is gone.
+class ResultAnnouncement : public QObject {
+    Q_OBJECT
+
+public:
+    // Lives as long as the entry, whose child it becomes.
+    explicit ResultAnnouncement(QWidget &entry);
+
+    // After a complete conversion: both lines, e.g. "Fahrenheit=212 °, Celsius=100 °",
+    // spoken again when a conversion gives the same lines once more.
+    void announceResults(const QString &line1, const QString &line2);
+    // After Clear: "Cleared".
+    void announceCleared();
+    // Before an error is reported: the report says what happened, and the
+    // results of an earlier entry must not come back with the focus as if
+    // they were new.
+    void withdraw();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void describe(const QString &text);
+
+    // Sets `mark` until the input event being handled has been handled.
+    void markForThisInput(bool &mark);
+
+    QWidget &m_entry;
+    // Set while a menu choice that has just handed the focus back to the
+    // entry runs its command: the screen reader then reads the new
+    // description with the entry, and hearing it a second time as a change
+    // would cut that reading short.
+    bool m_focusBackFromMenu = false;
+    // Set while a choice from a list that was opened by F10 or the mouse runs
+    // its command: the keyboard focus never left the entry, but the screen
+    // reader followed the list's items and is told that the focus is back.
+    bool m_listClosedOverEntry = false;
+};
+
+} // namespace tempconv
