@@ -12,7 +12,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
       g++-mingw-w64-x86-64-posix googletest wine64
       python3 libxdamage1 weston qt6-wayland
-      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-pyatspi)
+      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils)
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;

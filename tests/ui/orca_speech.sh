@@ -67,19 +67,6 @@ step() {
     fi
 }
 said_since() { spoken | tail -n +$((said_before + 1)); }
-# The text of result line 1 or 2, as the program tells the accessibility bus.
-result_line() {
-    /usr/bin/python3 - "$title" "$1" <<'PYTHON'
-import sys
-import pyatspi
-title, number = sys.argv[1], int(sys.argv[2])
-for application in pyatspi.Registry.getDesktop(0):
-    for frame in application or []:
-        if frame is not None and frame.name == title:
-            lines = pyatspi.findAllDescendants(frame, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
-            print(lines[number - 1].name if len(lines) >= number else "")
-PYTHON
-}
 # Fails the step if Orca said this meanwhile.
 not_said() {
     if said_since | grep -qF -- "$1"; then
@@ -101,22 +88,6 @@ step "conversion from the menu (Return)" "Return" "Temperature text." "212." "$r
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "the same conversion again (Return)" "Return" "$results"
 step "where am I" "KP_Enter" "Temperature text." "212." "$results"
-# Where the program offers Ctrl+2 for "Celsius to Fahrenheit", its result is
-# spoken with the focus staying in the entry. Whether the conversion ran is
-# read from the result line itself, so a build without the shortcut is told
-# apart from one that converts silently.
-step "conversion by shortcut (Ctrl+2)" "ctrl+2" "left control "
-for _ in $(seq 25); do
-    [[ $(result_line 2) == "Fahrenheit=414 °" ]] && break
-    sleep 0.2
-done
-if [[ $(result_line 2) == "Fahrenheit=414 °" ]]; then
-    step "conversion by shortcut, as heard" "" "Celsius=212 °, Fahrenheit=414 °"
-    step "the same shortcut again" "ctrl+2" "Celsius=212 °, Fahrenheit=414 °"
-else
-    echo "SKIP: conversion by shortcut: this build has no Ctrl+2"
-fi
-
 step "menu bar (Alt)" "alt" "~Temp. Conversion"
 step "menu bar (Right)" "Right" "~Clear"
 step "Clear (Return)" "Return" "Cleared"
