@@ -9,35 +9,42 @@ fail() {
 }
 
 start_x_session() {
-    # The server picks a free display itself and names it once it listens,
-    # so that sessions started one after another never meet a dying one.
-    local ready display
-    ready=$(mktemp -u)
-    mkfifo "$ready"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-    x_server_pid=$!
-    read -r -t 30 display <"$ready" || fail "Xvfb did not start"
-    rm -f "$ready"
-    export DISPLAY=":$display"
+    local log
+    log=$(mktemp)
     trap 'kill $window_manager_pid $x_server_pid 2>/dev/null; wait $window_manager_pid $x_server_pid 2>/dev/null || true' EXIT
     unset QT_QPA_PLATFORM
-    # Started again should it end before it has taken the screen, which it
-    # has been seen to do, rarely, on a heavily loaded machine; what it said
-    # is shown if it never comes up.
-    local window_manager_log
-    window_manager_log=$(mktemp)
+    # Started afresh should the window manager end before it has taken the
+    # screen, which it has been seen to do, rarely, on a heavily loaded
+    # machine, unable to open a display that its server had just named; what
+    # both said is shown if it never comes up.
     for _ in 1 2 3; do
-        openbox >"$window_manager_log" 2>&1 &
-        window_manager_pid=$!
-        for _ in $(seq 300); do
-            wmctrl -m >/dev/null 2>&1 && break 2
-            kill -0 "$window_manager_pid" 2>/dev/null || continue 2
-            sleep 0.1
-        done
-        break
+        start_x_server_and_window_manager "$log" && { rm -f "$log"; return; }
+        kill $window_manager_pid $x_server_pid 2>/dev/null || true
+        wait $window_manager_pid $x_server_pid 2>/dev/null || true
     done
-    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$window_manager_log")"
-    rm -f "$window_manager_log"
+    fail "the window manager did not start: $(cat "$log")"
+}
+
+# One try of start_x_session; fails if the window manager ends first.
+start_x_server_and_window_manager() {
+    # The server picks a free display itself and names it once it listens,
+    # so that sessions started one after another never meet a dying one.
+    local log=$1 ready display
+    ready=$(mktemp -u)
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ready" >"$log" 2>&1 &
+    x_server_pid=$!
+    read -r -t 30 display <"$ready" || fail "Xvfb did not start: $(cat "$log")"
+    rm -f "$ready"
+    export DISPLAY=":$display"
+    openbox >>"$log" 2>&1 &
+    window_manager_pid=$!
+    for _ in $(seq 300); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        kill -0 "$window_manager_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 # Prints the id of the first window with this exact title once it is mapped
