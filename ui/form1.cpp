@@ -10,7 +10,6 @@
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
 #include "ui/text_font.h"
-#include "ui/visibility_events.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -85,7 +84,6 @@ void Form1::buildControls(QWidget *clientArea)
         picture->setObjectName(QStringLiteral("Image%1").arg(slot));
         picture->setGeometry(layout::PictureRect);
         picture->setAccessibleName(Pictures[slot - 1].description);
-        new VisibilityEvents(*picture);
         m_pictures[slot - 1] = picture;
     }
     EntryAccessible::install();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form1.h"
 #include "ui/form_layout.h"
+#include "ui/program_exit.h"
 #include "ui/program_identity.h"
 #include "ui/result_label.h"
 #include "window_driver.h"
@@ -515,7 +516,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     Form1Test test;
-    return tempconv::testing::EndOfTestProcess(QTest::qExec(&test, argc, argv));
+    return ProgramExitStatus(QTest::qExec(&test, argc, argv));
 }
 
 #include "form1_test.moc"

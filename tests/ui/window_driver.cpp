@@ -14,9 +14,6 @@
 
 #include <linux/input-event-codes.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace tempconv::testing {
 
 namespace {
@@ -83,15 +80,6 @@ bool WaitForWindowActive(QWidget &window)
     // has heard of its activation, before the application has.
     return QTest::qWaitForWindowExposed(&window) &&
            QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }) && ClickOnCompositor(window);
-}
-
-int EndOfTestProcess(int status)
-{
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
 }
 
 void ChooseMenuItem(QMainWindow &window, const QString &itemName)

@@ -22,12 +22,6 @@ namespace tempconv::testing {
 // popups, as they do after a person's first click or key.
 bool WaitForWindowActive(QWidget &window);
 
-// Returns `status`, except on Wayland, where it ends the process with it
-// at once: Qt 6.4 can deadlock while it tears down its connection to the
-// compositor (its event threads stop while one still waits to read), and by
-// the end of a test suite there is nothing left to tear down for.
-int EndOfTestProcess(int status);
-
 // Chooses a menu item as a user does: clicks its title on the menu bar and,
 // for an item inside a drop-down list, then clicks the item in the list.
 void ChooseMenuItem(QMainWindow &window, const QString &itemName);
