@@ -30,7 +30,8 @@ for package in "${wanted[@]}"; do
 done
 # The compositor's development package names the library's major version
 # (libweston-10-dev in Debian 12); the newest the distribution offers is taken.
-libweston_dev=$(dpkg-query -W -f='${Package} ${Status}\n' 'libweston-*-dev' 2>/dev/null |
+# dpkg-query fails when no such package was ever known here, as on a fresh machine.
+libweston_dev=$({ dpkg-query -W -f='${Package} ${Status}\n' 'libweston-*-dev' 2>/dev/null || true; } |
                 awk '/install ok installed/ {print $1}' | sort -V | tail -n 1)
 needs_libweston=no
 [[ ${1:-test} == test && -z $libweston_dev ]] && needs_libweston=yes
