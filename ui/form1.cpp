@@ -5,19 +5,21 @@
 #include "ui/entry_accessible.h"
 #include "ui/entry_box.h"
 #include "ui/form_layout.h"
+#include "ui/menu_bar_keys.h"
+#include "ui/menu_bar_style.h"
 #include "ui/picture_label.h"
 #include "ui/result_announcement.h"
 #include "ui/result_label.h"
 #include "ui/run_time_error_report.h"
 #include "ui/text_font.h"
+#include "ui/window_selection.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
 
 namespace tempconv {
 namespace {
@@ -61,7 +63,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(clientArea);
     buildControls(clientArea);
     buildMenus();
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &Form1::onMenuKeyPressed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_entry->setFocus();
 }
@@ -93,11 +94,15 @@ void Form1::buildControls(QWidget *clientArea)
     m_entry->setGeometry(layout::EntryRect);
     m_entry->setAccessibleName("Temperature");
     m_announcement = new ResultAnnouncement(*m_entry);
+    m_selection = new WindowSelection(*m_entry, m_lines);
     connect(m_entry, &EntryBox::copyWithoutSelectionRequested, this, &Form1::onCopyWithoutSelection);
 }
 
 void Form1::buildMenus()
 {
+    auto *barStyle = new MenuBarStyle(QApplication::style()->name());
+    barStyle->setParent(menuBar());
+    menuBar()->setStyle(barStyle);
     m_conversions = menuBar()->addMenu("Temp. Conversion");
     m_conversions->setObjectName("T0");
     for (const ConversionRow &row : ConversionTable) {
@@ -108,6 +113,7 @@ void Form1::buildMenus()
     QAction *clear = menuBar()->addAction("Clear");
     clear->setObjectName("T7");
     connect(clear, &QAction::triggered, this, &Form1::onClearTriggered);
+    new MenuBarKeys(*this);
 }
 
 void Form1::onConversionTriggered(const ConversionRow &row)
@@ -126,22 +132,13 @@ void Form1::onClearTriggered()
     });
 }
 
-// Opened as a click on its title opens it, with the first item highlighted as
-// when the list is opened by keys. Up, Down, Return and Escape then work in
-// the list; Qt's own navigation of the whole bar stays on a lone Alt press.
-void Form1::onMenuKeyPressed()
-{
-    menuBar()->setActiveAction(m_conversions->menuAction());
-    m_conversions->setActiveAction(m_conversions->actions().constFirst());
-}
-
 // Before the first result there is nothing to copy, and the clipboard keeps
 // what it holds.
 void Form1::onCopyWithoutSelection()
 {
-    const QString converted = m_lines[1]->caption();
-    if (!converted.isEmpty())
-        QGuiApplication::clipboard()->setText(converted);
+    const QString text = m_selection->textToCopyFromLines();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void Form1::runCommand(const std::function<void()> &command)
@@ -150,8 +147,21 @@ void Form1::runCommand(const std::function<void()> &command)
         command();
     } catch (...) {
         m_announcement->withdraw();
-        ReportRunTimeError(this, std::current_exception());
+        reportRunTimeError(std::current_exception());
     }
+}
+
+void Form1::reportRunTimeError(std::exception_ptr error)
+{
+    setMenuItemsEnabled(false);
+    ReportRunTimeError(this, error);
+    setMenuItemsEnabled(true);
+}
+
+void Form1::setMenuItemsEnabled(bool enabled)
+{
+    for (QAction *item : menuBar()->actions() + m_conversions->actions())
+        item->setEnabled(enabled);
 }
 
 std::u16string Form1::GetEntryText()

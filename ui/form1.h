@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <exception>
 #include <functional>
 
 class QLabel;
@@ -23,6 +24,7 @@ namespace tempconv {
 class EntryBox;
 class ResultAnnouncement;
 class ResultLabel;
+class WindowSelection;
 
 class Form1 : public QMainWindow, public FormSurface {
     Q_OBJECT
@@ -40,20 +42,25 @@ private:
     void buildMenus();
     void onConversionTriggered(const ConversionRow &row);
     void onClearTriggered();
-    // F10, as on the common desktops: opens "Temp. Conversion" with its first
-    // item highlighted, so that Return runs it.
-    void onMenuKeyPressed();
-    // Ctrl+C in the entry with nothing selected copies the converted value.
+    // Ctrl+C in the entry with nothing selected in it copies the selection in
+    // a result line, or else the converted value.
     void onCopyWithoutSelection();
     // The one place where an error that leaves a command is caught: it is
     // reported and the window goes on.
     void runCommand(const std::function<void()> &command);
+    // No command starts while the report is open, whatever its route: the
+    // report holds the keyboard and the mouse, and the menu items are
+    // disabled meanwhile, so that an accessibility action (as switch access
+    // and voice control send) on one of them is refused too.
+    void reportRunTimeError(std::exception_ptr error);
+    void setMenuItemsEnabled(bool enabled);
 
     EntryBox *m_entry = nullptr;
     QMenu *m_conversions = nullptr;
     std::array<ResultLabel *, LineCount> m_lines{};
     std::array<QLabel *, PictureSlotCount> m_pictures{};
     ResultAnnouncement *m_announcement = nullptr;
+    WindowSelection *m_selection = nullptr;
     FormCommands m_commands{*this};
 };
 

@@ -54,10 +54,33 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent *event)
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!m_caption.isEmpty());
     QAction *selectAll = menu.addAction(QIcon::fromTheme("edit-select-all"), tr("Select All"), this,
-                                        [this] { setSelection(0, int(text().size())); });
+                                        [this] {
+                                            setSelection(0, int(text().size()));
+                                            tellOfSelection();
+                                        });
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(!m_caption.isEmpty());
     menu.exec(event->globalPos());
+}
+
+// A drag tells of its selection as it grows, so that the window's other
+// selections give way at once.
+void ResultLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    tellOfSelection();
+}
+
+void ResultLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    tellOfSelection();
+}
+
+void ResultLabel::tellOfSelection()
+{
+    if (hasSelectedText())
+        emit selectionMade();
 }
 
 } // namespace tempconv

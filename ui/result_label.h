@@ -26,10 +26,20 @@ public:
     // selected.
     QString textToCopy() const;
 
+    void clearSelection() { setSelection(0, 0); }
+
+signals:
+    // Part of the line has been selected, by the mouse or by Select All.
+    void selectionMade();
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void tellOfSelection();
+
     QString m_caption;
 };
 

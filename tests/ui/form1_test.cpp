@@ -78,6 +78,16 @@ private:
         QTest::keyClicks(entry(), text);
     }
 
+    // The item of the menu bar that the keyboard or the mouse is on, if any:
+    // "T0" for the title of the list, "T7" for Clear.
+    QString barItemOfTheKeyboard()
+    {
+        const QAction *current = m_form->menuBar()->activeAction();
+        if (!current)
+            return {};
+        return current->menu() ? current->menu()->objectName() : current->objectName();
+    }
+
     // The item highlighted in the open drop-down list, empty if none is open.
     QString highlightedItem()
     {
@@ -298,56 +308,100 @@ private slots:
     }
 
     // What a person without a mouse can do. Every row starts from a fresh
-    // window with the entry typed and the focus in it.
+    // window with the entry typed and the focus in it, after a conversion
+    // chosen with the mouse where a row names one. F10 and Alt put the bar in
+    // one and the same keyboard mode: F10 is Alt and Down, and every key
+    // after it does what it does after them.
     void keyboard_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("before"); // a menu item chosen with the mouse first, if any
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("highlighted"); // in the list left open, if any
+        QTest::addColumn<QString>("barItem"); // the bar item the keyboard is on, if any
+        QTest::addColumn<QString>("listItem"); // highlighted in the list left open, if any
+        QTest::addColumn<QString>("line1");
         QTest::addColumn<QString>("line2");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("entryAfter");
         const QString none;
-        QTest::newRow("F10 opens the list at its first item") << "212" << "F10" << "T1" << none << "Image6" << "212";
-        QTest::newRow("Alt then Down opens the list at its first item")
-            << "212" << "Alt Down" << "T1" << none << "Image6" << "212";
-        QTest::newRow("F10 Return runs the first conversion")
-            << "212" << "F10 Return" << none << "Celsius=100" << "Image1" << "212";
-        QTest::newRow("F10 Enter runs the first conversion")
-            << "212" << "F10 Enter" << none << "Celsius=100" << "Image1" << "212";
-        QTest::newRow("F10 Down Return runs the second")
-            << "100" << "F10 Down Return" << none << "Fahrenheit=212" << "Image2" << "100";
-        QTest::newRow("F10 Down x5 Return runs the sixth")
-            << "212" << "F10 Down Down Down Down Down Return" << none << "Kevin=373" << "Image6" << "212";
-        QTest::newRow("F10 Up wraps to the sixth") << "212" << "F10 Up" << "T6" << none << "Image6" << "212";
-        QTest::newRow("Alt Right Return runs Clear") << "212" << "Alt Right Return" << none << none << "Image1" << "";
-        QTest::newRow("F10 Escape Escape closes the list unrun")
-            << "212" << "F10 Escape Escape" << none << none << "Image6" << "212";
-        QTest::newRow("Tab keeps the focus in the entry")
-            << "212" << "Tab Backtab" << none << none << "Image6" << "212";
+        // The window after "Celsius to Fahrenheit" of 212, after Clear, as at
+        // start, and after "Fahrenheit to Celsius " of 212.
+        const QStringList converted{"Celsius=212", "Fahrenheit=414", "Image2", "212"};
+        const QStringList cleared{none, none, "Image1", none};
+        const QStringList untouched{none, none, "Image6", "212"};
+        const QStringList firstConversion{"Fahrenheit=212", "Celsius=100", "Image1", "212"};
+        // Lines 1 and 2, the picture seen and the entry, afterwards.
+        const auto add = [](const char *name, const QString &typed, const QString &before, const QString &keys,
+                            const QString &barItem, const QString &listItem, const QStringList &window) {
+            QTest::newRow(name) << typed << before << keys << barItem << listItem << window[0] << window[1]
+                                << window[2] << window[3];
+        };
+
+        add("F10 opens the list at its first item", "212", none, "F10", "T0", "T1", untouched);
+        add("Alt Down opens the list at its first item", "212", none, "Alt Down", "T0", "T1", untouched);
+        add("F10 Return runs the first conversion", "212", none, "F10 Return", none, none, firstConversion);
+        add("F10 Enter runs the first conversion", "212", none, "F10 Enter", none, none, firstConversion);
+        add("F10 Down Return runs the second",
+            "100", none, "F10 Down Return", none, none, {"Celsius=100", "Fahrenheit=212", "Image2", "100"});
+        add("F10 Down x5 Return runs the sixth",
+            "212", none, "F10 Down Down Down Down Down Return", none, none, {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
+        add("F10 Up wraps to the sixth", "212", none, "F10 Up", "T0", "T6", untouched);
+        add("Alt Right Return runs Clear", "212", "T2", "Alt Right Return", none, none, cleared);
+        add("F10 Right highlights Clear", "212", "T2", "F10 Right", "T7", none, converted);
+        add("F10 Right Return runs Clear", "212", "T2", "F10 Right Return", none, none, cleared);
+        add("F10 Right Left opens the list again", "212", "T2", "F10 Right Left", "T0", "T1", converted);
+        add("F10 Escape steps back to the bar", "212", "T2", "F10 Escape", "T0", none, converted);
+        add("F10 Right Escape leaves the bar", "212", "T2", "F10 Right Escape", none, none, converted);
+        add("F10 Escape Escape leaves the bar", "212", "T2", "F10 Escape Escape", none, none, converted);
+        add("after F10 Return, Alt Right Return runs Clear",
+            "212", none, "F10 Return Alt Right Return", none, none, cleared);
+        add("after F10 Escape Escape, Alt Right Return runs Clear",
+            "212", "T2", "F10 Escape Escape Alt Right Return", none, none, cleared);
+        add("after F10 Escape, Alt leaves the bar as after Alt Down Escape",
+            "212", "T2", "F10 Escape Alt Right Return", none, none, converted);
+        add("Alt Down Escape Alt leaves the bar",
+            "212", "T2", "Alt Down Escape Alt Right Return", none, none, converted);
+        add("F10 twice leaves the bar", "212", "T2", "F10 F10", none, none, converted);
+        add("F10 Right F10 leaves the bar", "212", "T2", "F10 Right F10", none, none, converted);
+        add("Alt Down Right Alt leaves the bar", "212", "T2", "Alt Down Right Alt", none, none, converted);
+        add("F10 Alt leaves the bar", "212", "T2", "F10 Alt", none, none, converted);
+        add("Alt F10 leaves the bar", "212", "T2", "Alt F10", none, none, converted);
+        add("Alt Alt leaves the bar", "212", "T2", "Alt Alt", none, none, converted);
+        add("F10 twice, then F10 Return runs the first conversion",
+            "212", "T2", "F10 F10 F10 Return", none, none, firstConversion);
+        add("Tab keeps the focus in the entry", "212", none, "Tab Backtab", none, none, untouched);
         // The menu items carry no shortcut keys, and the entry runs no command.
-        QTest::newRow("Ctrl+1 and Escape run nothing") << "212" << "Ctrl+1 Escape" << none << none << "Image6" << "212";
-        QTest::newRow("Return in the entry runs nothing")
-            << "212" << "Return Enter" << none << none << "Image6" << "212";
+        add("Ctrl+1 and Escape run nothing", "212", none, "Ctrl+1 Escape", none, none, untouched);
+        add("Return in the entry runs nothing", "212", none, "Return Enter", none, none, untouched);
     }
     void keyboard()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, before);
         QFETCH(QString, keys);
-        QFETCH(QString, highlighted);
+        QFETCH(QString, barItem);
+        QFETCH(QString, listItem);
+        QFETCH(QString, line1);
         QFETCH(QString, line2);
         QFETCH(QString, picture);
         QFETCH(QString, entryAfter);
         typeEntry(typed);
+        if (!before.isEmpty())
+            ChooseMenuItem(*m_form, before);
         PressKeys(*m_form, keys);
-        QCOMPARE(highlightedItem(), highlighted);
+        QCOMPARE(barItemOfTheKeyboard(), barItem);
+        QCOMPARE(highlightedItem(), listItem);
+        QCOMPARE(line(1)->text(), line1.isEmpty() ? line1 : line1 + Degrees);
         QCOMPARE(line(2)->text(), line2.isEmpty() ? line2 : line2 + Degrees);
         QCOMPARE(pictureSeen(), picture);
         QCOMPARE(entry()->text(), entryAfter);
-        // On Wayland the focus comes back from a closed list a moment later,
-        // once the window system has passed the activation on.
-        if (highlighted.isEmpty())
-            QTRY_COMPARE(QApplication::focusWidget(), entry());
+        // The keyboard is where the highlight is: on the bar, in the list, or
+        // else back in the entry. On Wayland the focus comes back from a
+        // closed list a moment later, once the window system has passed the
+        // activation on.
+        if (listItem.isEmpty())
+            QTRY_COMPARE(QApplication::focusWidget(), barItem.isEmpty() ? static_cast<QWidget *>(entry())
+                                                                        : m_form->menuBar());
     }
 
     // While the report is open, keys meant for the window do not reach it: a

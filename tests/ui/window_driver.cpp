@@ -72,6 +72,15 @@ bool ClickOnCompositor(QWidget &window)
     return clicked;
 }
 
+// A window manager or a compositor gives the activation back to the window
+// once a list has closed, on Wayland a moment later; the offscreen platform
+// has none, so there the test asks for it.
+void GiveActivationBack(QWidget &window)
+{
+    if (QGuiApplication::platformName() == "offscreen" && QGuiApplication::focusWindow() != window.windowHandle())
+        window.activateWindow();
+}
+
 } // namespace
 
 bool WaitForWindowActive(QWidget &window)
@@ -96,7 +105,12 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
             continue;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(list->menuAction()).center());
         QTRY_VERIFY(list->isVisible());
+        // The window system may still have the list's activation to deliver,
+        // which would otherwise arrive with the next input, after the list
+        // has closed.
+        QVERIFY(QTest::qWaitForWindowExposed(list));
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(item).center());
+        GiveActivationBack(window);
         return;
     }
     QFAIL(qPrintable(itemName + " is on no menu"));
@@ -105,12 +119,12 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
 void PressKeys(QMainWindow &mainWindow, const QString &keys)
 {
     for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
-        // With no list or box open the next key is the main window's. On
-        // Wayland the focus comes back to it from a list that the last key
-        // closed only once the compositor's answer is in.
-        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget())
+        // With no list or box open the next key is the main window's.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+            GiveActivationBack(mainWindow);
             QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }),
                      qPrintable("the focus is not back in the window before " + key));
+        }
         QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
         if (key == "Alt") {
             QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);

@@ -1,0 +1,87 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/menu_bar_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace tempconv {
+namespace {
+
+bool IsF10Press(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat();
+}
+
+} // namespace
+
+MenuBarKeys::MenuBarKeys(QMainWindow &window) : QObject(&window), m_window(window), m_bar(*window.menuBar())
+{
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    // Held down, F10 would open and close the list over and over.
+    f10->setAutoRepeat(false);
+    connect(f10, &QShortcut::activated, this, &MenuBarKeys::onF10Pressed);
+    for (QAction *item : m_bar.actions())
+        if (item->menu())
+            item->menu()->installEventFilter(this);
+    m_bar.installEventFilter(this);
+}
+
+bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_bar) {
+        // The bar keeps its item highlighted when the keyboard leaves it from
+        // an item that a list's Left or Right reached: no highlight may stay
+        // behind where the keyboard no longer is.
+        if (event->type() == QEvent::FocusOut && !QApplication::activePopupWidget())
+            m_bar.setActiveAction(nullptr);
+        return QObject::eventFilter(watched, event);
+    }
+    if (!IsF10Press(event))
+        return QObject::eventFilter(watched, event);
+    // Alt in an open list closes it and leaves the bar.
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(watched, &alt);
+    return true;
+}
+
+void MenuBarKeys::onF10Pressed()
+{
+    // With the keyboard on the bar and no list open, Alt leaves the bar.
+    const bool onTheBar = m_bar.hasFocus();
+    pressLoneAlt();
+    if (onTheBar)
+        return;
+    if (m_bar.hasFocus()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&m_bar, &down);
+        return;
+    }
+    // A style without keyboard navigation of the bar: at least the list opens.
+    QAction *first = m_bar.actions().constFirst();
+    m_bar.setActiveAction(first);
+    if (QMenu *list = first->menu(); list && !list->actions().isEmpty())
+        list->setActiveAction(list->actions().constFirst());
+}
+
+// The bar watches its window for Alt: the press announces itself as a
+// possible shortcut first, and its release alone, with no key and no click
+// in between, switches the bar's keyboard mode.
+void MenuBarKeys::pressLoneAlt()
+{
+    // As from the keyboard: the state before the press, which Qt reports as
+    // Alt held for the Alt key itself.
+    QKeyEvent announced(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&m_window, &announced);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&m_window, &released);
+}
+
+} // namespace tempconv

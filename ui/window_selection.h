@@ -1,0 +1,39 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+
+namespace tempconv {
+
+class ResultLabel;
+
+// One selection in the window at a time, as on the screen: a new selection in
+// the entry or in a result line clears the others, so that what shows
+// highlighted is what Copy takes.
+class WindowSelection : public QObject {
+    Q_OBJECT
+
+public:
+    // Lives as long as the entry, whose child it becomes.
+    WindowSelection(QLineEdit &entry, const std::array<ResultLabel *, 2> &lines);
+
+    // What Ctrl+C in the entry copies when nothing in the entry is selected:
+    // the selection in a result line, or else the second line whole (empty
+    // before any result).
+    QString textToCopyFromLines() const;
+
+private:
+    void onEntrySelectionChanged();
+    void onLineSelectionMade(ResultLabel *line);
+
+    QLineEdit &m_entry;
+    std::array<ResultLabel *, 2> m_lines;
+};
+
+} // namespace tempconv
