@@ -5,6 +5,7 @@
 #include "ui/program_exit.h"
 #include "ui/program_identity.h"
 #include "ui/result_label.h"
+#include "contrast.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -15,14 +16,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <limits>
+#include <map>
 #include <memory>
 
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
+using tempconv::testing::ContrastRatio;
 using tempconv::testing::DismissReportDuring;
 using tempconv::testing::PressKeys;
 using tempconv::testing::WaitForWindowActive;
@@ -93,6 +97,36 @@ private:
     {
         auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         return open && open->activeAction() ? open->activeAction()->objectName() : QString();
+    }
+
+    // The menu bar as it reaches the screen; where no client may read the
+    // screen (Wayland), as the bar paints itself.
+    QImage menuBarPixels()
+    {
+        QMenuBar *bar = m_form->menuBar();
+        const QImage window = m_form->screen()->grabWindow(m_form->winId()).toImage();
+        return window.isNull() ? bar->grab().toImage() : window.copy(bar->geometry());
+    }
+
+    // The bar items that stand out from the bar by a contrast of at least
+    // 3:1, each by the colour that fills most of it.
+    QStringList highlightedBarItems()
+    {
+        const QImage bar = menuBarPixels();
+        const QColor barColour = bar.pixelColor(bar.width() - 3, bar.height() / 2);
+        QStringList highlighted;
+        for (QAction *item : m_form->menuBar()->actions()) {
+            const QRect rect = m_form->menuBar()->actionGeometry(item);
+            std::map<QRgb, int> count;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    ++count[bar.pixel(x, y)];
+            const QRgb fill =
+                std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+            if (ContrastRatio(QColor(fill), barColour) >= 3.0)
+                highlighted << (item->menu() ? item->menu()->objectName() : item->objectName());
+        }
+        return highlighted;
     }
 
 private slots:
@@ -402,6 +436,41 @@ private slots:
         if (listItem.isEmpty())
             QTRY_COMPARE(QApplication::focusWidget(), barItem.isEmpty() ? static_cast<QWidget *>(entry())
                                                                         : m_form->menuBar());
+    }
+
+    // The bar item that the keyboard is on, or the mouse over, is visibly
+    // highlighted: it stands out from the bar by a contrast of 3:1 at least,
+    // and no other item does.
+    void menuBarShowsWhereTheKeyboardIs_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("hovered"); // the bar item under the mouse, if any
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("at start") << "" << "" << "";
+        QTest::newRow("Alt") << "Alt" << "" << "T0";
+        QTest::newRow("Alt Right") << "Alt Right" << "" << "T7";
+        QTest::newRow("Alt Down") << "Alt Down" << "" << "T0";
+        QTest::newRow("F10") << "F10" << "" << "T0";
+        QTest::newRow("F10 Escape") << "F10 Escape" << "" << "T0";
+        QTest::newRow("F10 Right") << "F10 Right" << "" << "T7";
+        QTest::newRow("F10 Right F10") << "F10 Right F10" << "" << "";
+        QTest::newRow("F10 Escape Escape") << "F10 Escape Escape" << "" << "";
+        QTest::newRow("mouse over Clear") << "" << "T7" << "T7";
+        QTest::newRow("mouse over Temp. Conversion") << "" << "T0" << "T0";
+    }
+    void menuBarShowsWhereTheKeyboardIs()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, hovered);
+        QFETCH(QString, highlighted);
+        PressKeys(*m_form, keys);
+        if (!hovered.isEmpty()) {
+            QMenuBar *bar = m_form->menuBar();
+            QAction *item = hovered == "T7" ? control<QAction>("T7") : control<QMenu>("T0")->menuAction();
+            QTest::mouseMove(m_form->windowHandle(), bar->mapTo(m_form.get(), bar->actionGeometry(item).center()));
+        }
+        const QStringList expected = highlighted.isEmpty() ? QStringList() : QStringList{highlighted};
+        QTRY_COMPARE(highlightedBarItems(), expected);
     }
 
     // While the report is open, keys meant for the window do not reach it: a

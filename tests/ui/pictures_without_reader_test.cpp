@@ -13,45 +13,55 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 
+namespace {
+
+// Every report of a picture that cannot be shown, in order.
+QStringList reports;
+
+void RecordReport(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith("Cannot show the picture"))
+        reports << message;
+}
+
+QString ReportOf(int slot)
+{
+    return QStringLiteral("Cannot show the picture :/pictures/slot%1.jpg: Unsupported image format").arg(slot);
+}
+
+} // namespace
+
 class PicturesWithoutReaderTest : public QObject {
     Q_OBJECT
 
-private:
-    static void expectReport(int slot)
-    {
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Cannot show the picture :/pictures/slot%1.jpg: "
-                                                       "Unsupported image format")
-                                            .arg(slot)));
-    }
-
 private slots:
+    // Which of the hidden pictures behind the front one get painted, and so
+    // reported, depends on how often the window system asks for the square to
+    // be repainted; each one is reported once at most, whatever it asks.
     void eachFailingPictureIsReportedOnceAndTheWindowWorks()
     {
-        // A report that is not expected below, such as a second one of a
-        // picture, fails the test.
-        QTest::failOnWarning(QRegularExpression("Cannot show the picture"));
-        expectReport(6);
+        const QtMessageHandler previous = qInstallMessageHandler(RecordReport);
         Form1 form;
         const auto picture = [&form](int slot) {
             return form.findChild<QLabel *>(QStringLiteral("Image%1").arg(slot));
         };
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(picture(6)->pixmap().isNull());
+        QTRY_VERIFY(reports.contains(ReportOf(6)));
+        QVERIFY(picture(6)->pixmap().isNull());
         QVERIFY(!picture(6)->testAttribute(Qt::WA_OpaquePaintEvent));
 
-        expectReport(1);
         QTest::keyClicks(form.findChild<QLineEdit *>("Text1"), "212");
         ChooseMenuItem(form, "T1");
         QCOMPARE(form.findChild<ResultLabel *>("Label2")->text(), "Celsius=100 \u00B0");
-        QTRY_VERIFY(picture(1)->pixmap().isNull());
+        QTRY_VERIFY(reports.contains(ReportOf(1)));
+        QVERIFY(picture(1)->pixmap().isNull());
         QVERIFY(picture(1)->isVisible());
 
         // Shown again, and painted many times: no further report.
@@ -61,6 +71,8 @@ private slots:
         // The window colour shows where the picture would be.
         const QImage client = form.centralWidget()->grab().toImage();
         QCOMPARE(client.pixelColor(layout::PictureRect.center()), layout::WindowBackground);
+        qInstallMessageHandler(previous);
+        QCOMPARE(reports.size(), QSet<QString>(reports.begin(), reports.end()).size());
     }
 };
 
