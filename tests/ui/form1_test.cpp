@@ -99,6 +99,19 @@ private:
         return open && open->activeAction() ? open->activeAction()->objectName() : QString();
     }
 
+    // What an assistive technology finds of the menus: the bar's two items,
+    // then the list's six.
+    QList<QAccessibleInterface *> menuItemInterfaces()
+    {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_form->menuBar());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(control<QMenu>("T0"));
+        QList<QAccessibleInterface *> items;
+        for (QAccessibleInterface *menu : {bar, list})
+            for (int index = 0; index < menu->childCount(); ++index)
+                items << menu->child(index);
+        return items;
+    }
+
     // The menu bar as it reaches the screen; where no client may read the
     // screen (Wayland), as the bar paints itself.
     QImage menuBarPixels()
@@ -378,7 +391,8 @@ private slots:
         add("F10 Down Return runs the second",
             "100", none, "F10 Down Return", none, none, {"Celsius=100", "Fahrenheit=212", "Image2", "100"});
         add("F10 Down x5 Return runs the sixth",
-            "212", none, "F10 Down Down Down Down Down Return", none, none, {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
+            "212", none, "F10 Down Down Down Down Down Return", none, none,
+            {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
         add("F10 Up wraps to the sixth", "212", none, "F10 Up", "T0", "T6", untouched);
         add("Alt Right Return runs Clear", "212", "T2", "Alt Right Return", none, none, cleared);
         add("F10 Right highlights Clear", "212", "T2", "F10 Right", "T7", none, converted);
@@ -496,6 +510,42 @@ private slots:
         QCOMPARE(m_form->focusWidget(), entry());
     }
 
+    // While the report is open, no menu item takes an action from an
+    // assistive technology either (switch access, voice control): nothing
+    // runs, no list opens and no second report stacks up. Afterwards the
+    // items work again.
+    void reportHoldsTheMenuActions()
+    {
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        typeEntry("1E308");
+        QList<QAction *> items = m_form->menuBar()->actions() + control<QMenu>("T0")->actions();
+        qsizetype reportsOpen = 0;
+        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, "T2"); },
+                                                [&] {
+                                                    for (QAccessibleInterface *item : menuItemInterfaces()) {
+                                                        QAccessibleActionInterface *actions = item->actionInterface();
+                                                        for (const QString &action : actions->actionNames())
+                                                            actions->doAction(action);
+                                                    }
+                                                    reportsOpen = m_form->findChildren<QMessageBox *>().size();
+                                                });
+        QVERIFY(report.shown);
+        QCOMPARE(reportsOpen, 1);
+        QVERIFY(!control<QMenu>("T0")->isVisible());
+        QCOMPARE(entry()->text(), "1E308");
+        QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{"Image2"});
+
+        for (QAction *item : items)
+            QVERIFY(item->isEnabled());
+        QAccessibleInterface *clear = menuItemInterfaces().at(1);
+        QCOMPARE(clear->text(QAccessible::Name), "Clear");
+        clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(entry()->text(), "");
+        QCOMPARE(visiblePictures(), QStringList{"Image1"});
+    }
+
     // Ctrl+C in the entry copies its selection as always, and with nothing
     // selected the converted value; with no result it leaves the clipboard.
     void copyFromTheEntry_data()
@@ -566,6 +616,49 @@ private slots:
         QCOMPARE(offered, "&Copy;Select All;");
         QCOMPARE(QGuiApplication::clipboard()->text(), caption.mid(11));
         QCOMPARE(m_form->focusWidget(), entry());
+    }
+
+    // Ctrl+C copies what shows highlighted: the latest selection in the
+    // window, made with the mouse in a result line or in the entry, for a new
+    // selection clears the others.
+    void copyTheLatestSelection_data()
+    {
+        QTest::addColumn<QString>("selections"); // in the order made
+        QTest::addColumn<QString>("copiedFrom");
+        QTest::newRow("line 1") << "Label1" << "Label1";
+        QTest::newRow("line 2") << "Label2" << "Label2";
+        QTest::newRow("line 1, then line 2") << "Label1 Label2" << "Label2";
+        QTest::newRow("line 2, then line 1") << "Label2 Label1" << "Label1";
+        QTest::newRow("line 1, then the entry") << "Label1 Text1" << "Text1";
+        QTest::newRow("the entry, then line 1") << "Text1 Label1" << "Label1";
+    }
+    void copyTheLatestSelection()
+    {
+        QFETCH(QString, selections);
+        QFETCH(QString, copiedFrom);
+        typeEntry("212");
+        ChooseMenuItem(*m_form, "T1");
+        for (const QString &name : selections.split(' ')) {
+            QWidget *widget = control<QWidget>(name);
+            const int y = widget->height() / 2;
+            QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(2, y));
+            QTest::mouseMove(widget, QPoint(widget->width() / 2, y));
+            QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, y));
+        }
+        QStringList selected;
+        if (entry()->hasSelectedText())
+            selected << "Text1";
+        for (int number = 1; number <= 2; ++number)
+            if (line(number)->hasSelectedText())
+                selected << line(number)->objectName();
+        QCOMPARE(selected, QStringList{copiedFrom});
+
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        const QString shown =
+            copiedFrom == "Text1" ? entry()->selectedText() : control<QLabel>(copiedFrom)->selectedText();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), entry());
     }
 
     // An overflow is reported, changes neither line nor picture, and the
