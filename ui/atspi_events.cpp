@@ -8,7 +8,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QKeyEvent>
 #include <QWidget>
+#include <QApplication>
 
 namespace tempconv {
 namespace {
@@ -40,6 +42,24 @@ void SendObjectEvent(QWidget &widget, const char *kind, const QString &detail, i
     bus.send(event);
 }
 
+// Keeps Alt, as typed, from the menu bar: the press announces itself as a
+// possible shortcut to the window before anything else sees it, and that
+// announcement is what the bar listens for. The same key delivered again by
+// the bridge announces itself anew, and that announcement passes.
+class AltAsTypedKeptFromBar : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && event->spontaneous() && QAccessible::isActive() &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void SendAtSpiDescriptionChange(QWidget &widget, const QString &description)
@@ -50,6 +70,13 @@ void SendAtSpiDescriptionChange(QWidget &widget, const QString &description)
 void SendAtSpiVisibleChange(QWidget &widget, bool visible)
 {
     SendObjectEvent(widget, "StateChanged", QStringLiteral("visible"), visible ? 1 : 0, 0);
+}
+
+// The announcement is taken where it comes in, at the window system's
+// window: on its way to the bar it no longer tells whether it was typed.
+void HearAltOnceUnderScreenReader(QWidget &window)
+{
+    qApp->installEventFilter(new AltAsTypedKeptFromBar(&window));
 }
 
 } // namespace tempconv

@@ -1,10 +1,11 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
 //
-// AT-SPI events (the accessibility bus of Linux desktops) that Qt 6.4's own
-// bridge sends incompletely or not at all. They go out on the bridge's own
-// connection, so that they come from the program's accessible objects, and
-// only while a screen reader listens; elsewhere they do nothing.
+// What Qt 6.4's own bridge to AT-SPI (the accessibility bus of Linux
+// desktops) gets wrong. Events that it sends incompletely or not at all go
+// out on the bridge's own connection, so that they come from the program's
+// accessible objects, and only while a screen reader listens; elsewhere they
+// do nothing. And a key that it delivers twice is heard once.
 #pragma once
 
 #include <QString>
@@ -22,5 +23,14 @@ void SendAtSpiDescriptionChange(QWidget &widget, const QString &description);
 // shown or hidden, so a screen reader that remembered the widget as
 // invisible goes on skipping it once it is shown.
 void SendAtSpiVisibleChange(QWidget &widget, bool visible);
+
+// While a screen reader listens, the bridge holds each key for it and
+// delivers the key again once the screen reader lets it pass. The menu bar
+// watches for a lone Alt press ahead of the bridge, though, and so hears it
+// twice, as typed and as delivered again: it enters its keyboard mode and
+// leaves it at once, or not, as the screen reader's answer comes early or
+// late. For as long as `window` lives, menu bars hear Alt only as delivered
+// again.
+void HearAltOnceUnderScreenReader(QWidget &window);
 
 } // namespace tempconv

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form1.h"
 
+#include "ui/atspi_events.h"
 #include "ui/entry_accessible.h"
 #include "ui/entry_box.h"
 #include "ui/form_layout.h"
@@ -114,6 +115,7 @@ void Form1::buildMenus()
     clear->setObjectName("T7");
     connect(clear, &QAction::triggered, this, &Form1::onClearTriggered);
     new MenuBarKeys(*this);
+    HearAltOnceUnderScreenReader(*this);
 }
 
 void Form1::onConversionTriggered(const ConversionRow &row)

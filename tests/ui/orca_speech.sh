@@ -31,24 +31,26 @@ spoken() {
 said_before=0
 failures=0
 
-# Presses keys (xdotool key syntax, "type:TEXT", or "start" for the program),
-# then waits until Orca has said each expected phrase (a whole utterance, or
-# part of one when it starts with "~") and prints what it said meanwhile.
-# Without keys, it goes on waiting from where the last step began.
+# Presses one key (xdotool key syntax), types ("type:TEXT") or starts the
+# program ("start"), or with none goes on from where the last step began; then
+# it waits until Orca has said each expected phrase (a
+# whole utterance, or part of one when it starts with "~") and prints what it
+# said meanwhile. Orca hears each key before the program does, and a key
+# pressed before the program has acted on the one before (a menu has opened,
+# say) could reach the wrong control: so each step has one key, and the next
+# is pressed only once Orca has said what the last one did.
 step() {
-    local name=$1 keys=$2
+    local name=$1 key=$2
     shift 2
-    [[ -z $keys ]] || said_before=$(spoken | wc -l)
-    for key in $keys; do
-        case $key in
-            type:*) xdotool type --delay 60 "${key#type:}" ;;
-            start) "$program" & program_pid=$! ;;
-            *) xdotool key "$key" ;;
-        esac
-        sleep 0.4
-    done
-    local phrase missing
-    for _ in $(seq 150); do
+    [[ -z $key ]] || said_before=$(spoken | wc -l)
+    case $key in
+        "") ;;
+        type:*) xdotool type --delay 60 "${key#type:}" ;;
+        start) "$program" & program_pid=$! ;;
+        *) xdotool key "$key" ;;
+    esac
+    local phrase missing deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
         missing=
         for phrase in "$@"; do
             if [[ $phrase == "~"* ]]; then
@@ -58,7 +60,7 @@ step() {
             fi
         done
         [[ -z $missing ]] && break
-        sleep 0.2
+        sleep 0.1
     done
     echo "$name: $(said_since | sed "s/.*/'&'/" | paste -sd ' ')"
     if [[ -n $missing ]]; then
@@ -93,28 +95,41 @@ step "menu bar (Right)" "Right" "~Clear"
 step "Clear (Return)" "Return" "Cleared"
 step "where am I after Clear" "KP_Enter" "Temperature text." "Cleared."
 
-# Flat review (keypad 8, then 9 for each next line) goes down the window to
-# the picture shown: the thermometer of Clear, then the one that a
-# conversion has just shown.
-step "flat review after Clear" "KP_8 KP_9 KP_9 KP_9" "A thermometer"
+# Flat review (keypad 8 for the line under review, then 9 for each next
+# line, both with NumLock off, as Orca's users press them) goes down the
+# window to the picture shown: the thermometer of Clear, with both result
+# lines empty, then the one that a conversion has just shown. Qt waits only
+# 100 ms for the screen reader to claim a key; on a busy machine a key that
+# Orca takes for itself may reach the program as well. Keypad 8 and 9 then
+# do nothing in the entry, but keypad "-", which leaves flat review, types a
+# "-": new text is typed over the whole entry.
+step "flat review after Clear (the entry's line)" "KP_Up" "Temperature"
+step "flat review (next line)" "KP_Page_Up" "A thermometer"
 step "leaving flat review" "KP_Subtract" "Leaving flat review."
-step "typing 100" "type:100" "0 "
+step "selecting the entry's text (Ctrl+A)" "ctrl+a" "~control"
+step "typing 100 over it" "type:100" "0 "
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "menu (Down)" "Down" "~Celsius to Fahrenheit"
 step "conversion from the menu (Return)" "Return" "Celsius=100 °, Fahrenheit=212 °"
-step "flat review after the conversion" "KP_8 KP_9 KP_9 KP_9" "A sunny summer day"
+step "flat review after the conversion (the entry's line)" "KP_Up" "100"
+step "flat review (next line)" "KP_Page_Up" "Celsius=100 °"
+step "flat review (next line)" "KP_Page_Up" "Fahrenheit=212 °"
+step "flat review (next line)" "KP_Page_Up" "A sunny summer day"
 step "leaving flat review" "KP_Subtract" "Leaving flat review."
 
-step "typing 1E308 over the entry" "ctrl+a type:1E308" "8 "
+step "selecting the entry's text (Ctrl+A)" "ctrl+a" "~control"
+step "typing 1E308 over it" "type:1E308" "8 "
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "menu (Down)" "Down" "~Celsius to Fahrenheit"
 step "overflow (Return)" "Return" "alert $title." "~A run-time error occurred." "~Arithmetic fault: overflow." \
     "OK push button."
 step "error report dismissed (Return)" "Return" "Temperature text." "1E308."
-sleep 2
-not_said "Fahrenheit=" "error report dismissed"
+dismissed_at=$said_before
+# Orca speaks in order: whatever the dismissal brought would be said before
+# where-am-I answers.
 step "where am I after the error" "KP_Enter" "Temperature text." "1E308."
-not_said "Fahrenheit=" "where am I after the error"
+said_before=$dismissed_at
+not_said "Fahrenheit=" "error report dismissed, and where am I after it"
 
 [[ $failures -eq 0 ]] || fail "$failures steps failed"
 echo "all steps passed"
