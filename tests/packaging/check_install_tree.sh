@@ -5,7 +5,7 @@
 # would, and checks what a desktop finds there: the program, a valid menu
 # entry and AppStream file that point at it and at each other, and the icon
 # at every size of the theme, each at the size its folder promises and drawn
-# for it.
+# for it; then that the uninstall target removes it all again.
 # Usage: check_install_tree.sh CMAKE BUILD_DIR SCRATCH_DIR VERSION SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
@@ -58,5 +58,12 @@ else
 fi
 
 check_theme_icons "$share/icons/hicolor" "$app_id"
+
+# The uninstall target takes every installed file away again, and a second
+# run, with nothing left to remove, still succeeds.
+expect_success "the uninstall target" "$cmake" --build "$build" --target uninstall
+left=$(find "$scratch" ! -type d)
+[[ -z "$left" ]] || fail "the uninstall target left files behind:"$'\n'"$left"
+expect_success "the uninstall target, run again" "$cmake" --build "$build" --target uninstall
 
 finish
