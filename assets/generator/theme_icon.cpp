@@ -111,6 +111,14 @@ void PaintTicks(QPainter &painter, const PixelGrid &grid, const Thermometer &t)
     }
 }
 
+// Red lit from the upper left, shading to `shade` on the far side.
+void SetMercuryStops(QGradient &gradient, const QColor &shade)
+{
+    gradient.setColorAt(0, Mix(QColor(Red), QColor(White), 0.3));
+    gradient.setColorAt(0.45, QColor(Red));
+    gradient.setColorAt(1, shade);
+}
+
 void PaintThermometer(QPainter &painter, const PixelGrid &grid)
 {
     const Thermometer t{grid.OnEdge(74), grid.OnEdge(112), 32, QPointF(93, 192), 38};
@@ -128,27 +136,19 @@ void PaintThermometer(QPainter &painter, const PixelGrid &grid)
     const double inset = (t.right - t.left) * 0.28;
     const double columnTop = 96;
     QLinearGradient column(t.left + inset, 0, t.right - inset, 0);
-    column.setColorAt(0, Mix(QColor(Red), QColor(White), 0.3));
-    column.setColorAt(0.45, QColor(Red));
-    column.setColorAt(1, Mix(QColor(Red), QColor(Maroon), 0.6));
+    SetMercuryStops(column, Mix(QColor(Red), QColor(Maroon), 0.6));
     painter.setBrush(column);
     painter.drawRect(QRectF(t.left + inset, columnTop, t.right - t.left - 2 * inset, t.bulbCentre.y() - columnTop));
     QRadialGradient ball(t.bulbCentre - QPointF(10, 12), t.bulbRadius * 1.3);
-    ball.setColorAt(0, Mix(QColor(Red), QColor(White), 0.3));
-    ball.setColorAt(0.45, QColor(Red));
-    ball.setColorAt(1, QColor(Maroon));
+    SetMercuryStops(ball, QColor(Maroon));
     painter.setBrush(ball);
     painter.drawEllipse(t.bulbCentre, t.bulbRadius - inset, t.bulbRadius - inset);
 
-    // A glint on the bulb, and one down the glass where it is wide enough.
+    // A glint on the bulb.
     painter.setBrush(WithAlpha(QColor(White), 0.85));
     painter.drawEllipse(t.bulbCentre + QPointF(-13, -11), 7, 9);
-    if (grid.Side() >= 96) {
-        painter.setPen(RoundPen(White, 4));
-        painter.drawLine(QPointF(t.left + 8, t.top + 18), QPointF(t.left + 8, 90));
-    }
 
-    painter.setPen(QPen(QColor(Black), grid.Width(7, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(RoundPen(Black, grid.Width(7, 1)));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
     PaintTicks(painter, grid, t);
