@@ -54,11 +54,13 @@ is_pixel_enlarged() { # FILE SIDE FACTOR
     [[ "$changed" == 0 ]]
 }
 
-# The program's icon in every application folder of the hicolor theme, and in
-# each folder's "@2" twin for screens of twice the density: at the pixels the
-# folder promises, drawn for that size (not a smaller one with its pixels
-# repeated; the prime factors 2 and 3 of the sizes cover every whole factor),
-# and in full colour from 48 pixels up, where desktops show it largest.
+# The program's icon in the hicolor theme's application folders of the usual
+# sizes, 16 to 256, and in each one's "@2" twin for screens of twice the
+# density: at the pixels the folder promises, drawn for that size (not a
+# smaller one with its pixels repeated: every whole ratio between two of the
+# sizes is a multiple of 2 or 3, and blocks of k x k pixels are also blocks
+# of p x p for each prime p of k), and in full colour from 48 pixels up,
+# where desktops show it largest.
 check_theme_icons() { # HICOLOR_DIR APP_ID
     local size density folder icon pixels factor colours
     for size in 16 22 24 32 48 64 128 256; do
