@@ -69,14 +69,20 @@ IconPixels IconArt()
     return pixels;
 }
 
-QImage IconImage(const IconPixels &pixels)
+QImage PixelArtImage(std::span<const char *const> rows)
 {
-    QImage image(IconSide, IconSide, QImage::Format_Indexed8);
+    const int side = int(rows.size());
+    QImage image(side, side, QImage::Format_Indexed8);
     image.setColorTable(QList<QRgb>(StandardPalette.begin(), StandardPalette.end()));
-    for (int y = 0; y < IconSide; ++y)
-        for (int x = 0; x < IconSide; ++x)
-            image.setPixel(x, y, pixels[y][x]);
+    for (int y = 0; y < side; ++y) {
+        if (std::string_view(rows[y]).size() != std::size_t(side))
+            throw std::invalid_argument("icon rows are not square");
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, PaletteIndexOf(rows[y][x]));
+    }
     return image;
 }
+
+QImage IconImage() { return PixelArtImage(PixelRows); }
 
 } // namespace assetgen

@@ -6,6 +6,7 @@
 #include <QRgb>
 
 #include <array>
+#include <span>
 
 namespace assetgen {
 
@@ -23,7 +24,15 @@ using IconPixels = std::array<std::array<quint8, IconSide>, IconSide>;
 // The program's icon, drawn pixel by pixel.
 IconPixels IconArt();
 
-// `pixels` as an image with the standard palette as its colour table.
-QImage IconImage(const IconPixels &pixels);
+// The same icon as an image with the standard palette as its colour table.
+QImage IconImage();
+
+// A square of palette letters, one string a row from the top (see
+// icon_art.cpp for the letters), as an image with the standard palette.
+QImage PixelArtImage(std::span<const char *const> rows);
+
+// The icon redrawn pixel by pixel in the same palette for the desktop theme's
+// sizes below 32: 16, 22 and 24. Throws for any other side.
+QImage SmallIconImage(int side);
 
 } // namespace assetgen

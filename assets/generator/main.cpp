@@ -5,11 +5,13 @@
 // directory given as the only argument:
 //   pictures/slot1.jpg ... slot6.jpg, the same at twice the resolution as
 //   pictures/slot1@2x.jpg ... slot6@2x.jpg, icon/icon.ico, icon/icon-32.png,
-//   icon/icon-128.png
+//   and the desktop theme's icon at its other sizes, icon/icon-16.png ...
+//   icon/icon-256.png and icon/icon-16@2.png ... icon/icon-256@2.png
 // Everything is seeded, so running it again rewrites the same files.
 #include "ico_file.h"
 #include "icon_art.h"
 #include "scenes.h"
+#include "theme_icon.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,16 +71,35 @@ bool WritePictures(const QDir &assets)
     return true;
 }
 
+// The window's own icon, which is also the theme's 32 x 32 one.
 bool WriteIcon(const QDir &assets)
 {
     assets.mkpath("icon");
-    const IconPixels pixels = IconArt();
-    const QImage image = IconImage(pixels);
-    // Nearest neighbour keeps the large copy as crisp as the pixel art.
-    const QImage large = image.scaled(IconSide * 4, IconSide * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return WriteBytes(EncodeIco(pixels), assets.filePath("icon/icon.ico")) &&
-           WritePng(image, assets.filePath("icon/icon-32.png")) &&
-           WritePng(large, assets.filePath("icon/icon-128.png"));
+    return WriteBytes(EncodeIco(IconArt()), assets.filePath("icon/icon.ico")) &&
+           WritePng(IconImage(), assets.filePath("icon/icon-32.png"));
+}
+
+// The sizes of the hicolor theme's application folders, each also at twice
+// the pixels for screens of twice the density (the "@2" folders).
+constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Below 32 pixels the palette's pixel art stays sharpest on a screen of
+// ordinary density; everything larger is painted smooth for its pixel size.
+QImage ThemeIcon(int pixels, bool denser)
+{
+    return !denser && pixels < IconSide ? SmallIconImage(pixels) : PaintThemeIcon(pixels);
+}
+
+bool WriteThemeIcons(const QDir &assets)
+{
+    for (const int size : ThemeIconSizes) {
+        const QString name = QString("icon/icon-%1").arg(size);
+        if (size != IconSide && !WritePng(ThemeIcon(size, false), assets.filePath(name + ".png")))
+            return false;
+        if (!WritePng(ThemeIcon(size * 2, true), assets.filePath(name + "@2.png")))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -91,5 +112,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir assets(QString::fromLocal8Bit(argv[1]));
-    return WritePictures(assets) && WriteIcon(assets) ? 0 : 1;
+    return WritePictures(assets) && WriteIcon(assets) && WriteThemeIcons(assets) ? 0 : 1;
 }

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack from the install rules and checks it as
 # apt and the archive tools would: its control fields and dependencies, the
-# files it ships, a stripped program, and no lintian error. Given a
-# FORTIFY_PROBE (an object compiled with the program's flags, or "unoptimized"
-# where fortification cannot work), it also checks the program's hardening.
+# files it ships (the icon at every size of the theme among them), a stripped
+# program, and no lintian error. Given a FORTIFY_PROBE (an object compiled
+# with the program's flags, or "unoptimized" where fortification cannot
+# work), it also checks the program's hardening.
 # Usage: check_debian_package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION [FORTIFY_PROBE]
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
@@ -43,8 +44,6 @@ for path in \
     /usr/bin/$package \
     /usr/share/applications/$app_id.desktop \
     /usr/share/metainfo/$app_id.metainfo.xml \
-    /usr/share/icons/hicolor/32x32/apps/$app_id.png \
-    /usr/share/icons/hicolor/128x128/apps/$app_id.png \
     /usr/share/man/man1/$package.1.gz \
     /usr/share/doc/$package/copyright \
     /usr/share/doc/$package/changelog.gz; do
@@ -55,6 +54,7 @@ unexpected=$(grep -v -E '/$|^/usr/(bin|share/(applications|metainfo|icons/hicolo
 [[ -z "$unexpected" ]] || fail "unexpected files in the package:"$'\n'"$unexpected"
 
 dpkg-deb -x "$deb" "$scratch/root"
+check_theme_icons "$scratch/root/usr/share/icons/hicolor" "$app_id"
 expect_equal "newest changelog entry" "$version" \
     "$(zcat "$scratch/root/usr/share/doc/$package/changelog.gz" | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')"
 program=$scratch/root/usr/bin/$package

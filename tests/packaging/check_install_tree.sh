@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch root with prefix /usr, as a distribution
 # would, and checks what a desktop finds there: the program, a valid menu
-# entry and AppStream file that point at it and at each other, and the icons
-# at the sizes their folders promise.
+# entry and AppStream file that point at it and at each other, and the icon
+# at every size of the theme, each at the size its folder promises and drawn
+# for it; then that the uninstall target removes it all again.
 # Usage: check_install_tree.sh CMAKE BUILD_DIR SCRATCH_DIR VERSION SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
@@ -56,13 +57,13 @@ else
     fail "the screenshot $screenshot is not under the home page $homepage"
 fi
 
-for size in 32 128; do
-    icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
-    if [[ -f "$icon" ]]; then
-        expect_equal "icon in ${size}x${size}" "${size}x${size}" "$(png_size "$icon")"
-    else
-        fail "no icon in hicolor/${size}x${size}/apps"
-    fi
-done
+check_theme_icons "$share/icons/hicolor" "$app_id"
+
+# The uninstall target takes every installed file away again, and a second
+# run, with nothing left to remove, still succeeds.
+expect_success "the uninstall target" "$cmake" --build "$build" --target uninstall
+left=$(find "$scratch" ! -type d)
+[[ -z "$left" ]] || fail "the uninstall target left files behind:"$'\n'"$left"
+expect_success "the uninstall target, run again" "$cmake" --build "$build" --target uninstall
 
 finish

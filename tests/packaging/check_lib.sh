@@ -43,6 +43,47 @@ png_size() { # FILE -> "WIDTHxHEIGHT"
     echo "$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))x$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))"
 }
 
+# Whether a square PNG of SIDE pixels is a smaller picture enlarged by
+# repeating each pixel into a FACTOR x FACTOR block: shrunk by taking one
+# pixel of each block and enlarged again the same way, it comes back with no
+# pixel changed.
+is_pixel_enlarged() { # FILE SIDE FACTOR
+    local small=$(($2 / $3)) changed
+    changed=$(convert "$1" -sample "${small}x${small}" -sample "$2x$2" png:- |
+              compare -metric AE "$1" - null: 2>&1 || true)
+    [[ "$changed" == 0 ]]
+}
+
+# The program's icon in the hicolor theme's application folders of the usual
+# sizes, 16 to 256, and in each one's "@2" twin for screens of twice the
+# density: at the pixels the folder promises, drawn for that size (not a
+# smaller one with its pixels repeated: every whole ratio between two of the
+# sizes is a multiple of 2 or 3, and blocks of k x k pixels are also blocks
+# of p x p for each prime p of k), and in full colour from 48 pixels up,
+# where desktops show it largest.
+check_theme_icons() { # HICOLOR_DIR APP_ID
+    local size density folder icon pixels factor colours
+    for size in 16 22 24 32 48 64 128 256; do
+        for density in "" "@2"; do
+            folder=${size}x${size}$density
+            icon=$1/$folder/apps/$2.png
+            [[ -f "$icon" ]] || { fail "no icon in hicolor/$folder/apps"; continue; }
+            pixels=$size
+            [[ -z "$density" ]] || pixels=$((size * 2))
+            expect_equal "icon in $folder" "${pixels}x${pixels}" "$(png_size "$icon")"
+            for factor in 2 3; do
+                if ((pixels % factor == 0)) && is_pixel_enlarged "$icon" "$pixels" "$factor"; then
+                    fail "the icon in $folder is a smaller one with each pixel repeated $factor x $factor"
+                fi
+            done
+            if ((pixels >= 48)); then
+                colours=$(identify -format %k "$icon")
+                ((colours > 16)) || fail "the icon in $folder has only $colours colours, not smooth full colour"
+            fi
+        done
+    done
+}
+
 # The value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_key() { # FILE KEY
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1"
