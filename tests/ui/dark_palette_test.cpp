@@ -6,6 +6,7 @@
 // of at least 4.5:1 between their text and its background (the WCAG level
 // for normal text), measured on the pixels the window paints.
 #include "ui/form1.h"
+#include "contrast.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -17,12 +18,12 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 #include <utility>
 
 using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
+using tempconv::testing::ContrastRatio;
 using tempconv::testing::WaitForWindowActive;
 
 namespace {
@@ -59,23 +60,6 @@ QPalette DarkPalette(const Scheme &scheme)
     return palette;
 }
 
-// WCAG 2 relative luminance of an sRGB colour.
-double RelativeLuminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double ContrastRatio(QRgb a, QRgb b)
-{
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 struct TextContrast {
     QRgb background = 0;
     QRgb text = 0;
@@ -99,7 +83,7 @@ TextContrast MeasureTextContrast(const QImage &area, const QRect &ignored)
         if (it.value() > mostPixels)
             std::tie(measured.background, mostPixels) = std::pair(it.key(), it.value());
     for (auto it = pixelsOf.cbegin(); it != pixelsOf.cend(); ++it) {
-        const double ratio = ContrastRatio(it.key(), measured.background);
+        const double ratio = ContrastRatio(QColor(it.key()), QColor(measured.background));
         if (it.value() >= MinTextPixels && ratio > measured.ratio)
             std::tie(measured.text, measured.ratio) = std::pair(it.key(), ratio);
     }
@@ -132,10 +116,14 @@ private slots:
     {
         QTest::addColumn<Scheme>("scheme");
         // window, window text, base, text, button, highlight
-        QTest::newRow("Fusion dark") << Scheme{0xFF353535, 0xFFFFFFFF, 0xFF2A2A2A, 0xFFFFFFFF, 0xFF353535, 0xFF2A82DA};
-        QTest::newRow("Adwaita dark") << Scheme{0xFF242424, 0xFFFFFFFF, 0xFF1E1E1E, 0xFFFFFFFF, 0xFF303030, 0xFF3584E4};
-        QTest::newRow("grey text on black") << Scheme{0xFF000000, 0xFFC0C0C0, 0xFF000000, 0xFFC0C0C0, 0xFF1A1A1A, 0xFF1C71D8};
-        QTest::newRow("high contrast") << Scheme{0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFF00, 0xFF000000, 0xFF00FFFF};
+        QTest::newRow("Fusion dark")
+            << Scheme{0xFF353535, 0xFFFFFFFF, 0xFF2A2A2A, 0xFFFFFFFF, 0xFF353535, 0xFF2A82DA};
+        QTest::newRow("Adwaita dark")
+            << Scheme{0xFF242424, 0xFFFFFFFF, 0xFF1E1E1E, 0xFFFFFFFF, 0xFF303030, 0xFF3584E4};
+        QTest::newRow("grey text on black")
+            << Scheme{0xFF000000, 0xFFC0C0C0, 0xFF000000, 0xFFC0C0C0, 0xFF1A1A1A, 0xFF1C71D8};
+        QTest::newRow("high contrast")
+            << Scheme{0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFF00, 0xFF000000, 0xFF00FFFF};
     }
 
     // After a conversion, so that both lines hold text, with the number
@@ -168,7 +156,8 @@ private slots:
                 ignored = QRect(cursor.left() - 2, area.top(), cursor.width() + 4, area.height());
             }
             const QImage pixels = window.copy(InPixels(area.translated(widget->mapTo(&form, QPoint(0, 0))), ratio));
-            const TextContrast measured = MeasureTextContrast(pixels, InPixels(ignored.translated(-area.topLeft()), ratio));
+            const TextContrast measured =
+                MeasureTextContrast(pixels, InPixels(ignored.translated(-area.topLeft()), ratio));
             QVERIFY2(measured.ratio >= LegibleContrast, qPrintable(QString(name) + ": " + Describe(measured)));
         }
         QVERIFY2(guard.unexpectedTitle().isEmpty(), qPrintable("unexpected report " + guard.unexpectedTitle()));

@@ -134,6 +134,10 @@ void PressKeys(QMainWindow &mainWindow, const QString &keys)
         const QKeyCombination combination = QKeySequence::fromString(key)[0];
         QVERIFY2(combination.key() != Qt::Key_unknown, qPrintable("no key " + key));
         QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+        // A list that the key opened is on screen before the next key, as a
+        // person sees it before pressing on.
+        if (QWidget *list = QApplication::activePopupWidget())
+            QVERIFY2(QTest::qWaitForWindowExposed(list), qPrintable("the list is not shown after " + key));
     }
 }
 
