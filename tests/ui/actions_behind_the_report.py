@@ -17,7 +17,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # The bindings' newer name for an action's name clashes with the object's
 # own name, so the older one is used, which they mark as deprecated.
@@ -31,7 +31,11 @@ LIMIT = 60  # seconds for any one step, on a machine as busy as it may be
 def wait_for(what, condition):
     deadline = time.monotonic() + LIMIT
     while time.monotonic() < deadline:
-        result = condition()
+        try:
+            result = condition()
+        except GLib.Error:
+            # An object went away while the tree was read: a window closing.
+            result = None
         if result:
             return result
         time.sleep(0.05)
