@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace tempconv {
 namespace {
@@ -17,17 +16,19 @@ bool IsF10Press(const QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
+    // Held down, F10 would open and close the list over and over.
     return key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat();
 }
 
 } // namespace
 
+// F10 is taken as a key that reaches the window, not as a shortcut: a
+// shortcut is matched as soon as the key is typed, ahead of the keys before
+// it that the accessibility bridge may still hold for a screen reader, and
+// would open the list before the last digits typed reach the entry.
 MenuBarKeys::MenuBarKeys(QMainWindow &window) : QObject(&window), m_window(window), m_bar(*window.menuBar())
 {
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    // Held down, F10 would open and close the list over and over.
-    f10->setAutoRepeat(false);
-    connect(f10, &QShortcut::activated, this, &MenuBarKeys::onF10Pressed);
+    window.installEventFilter(this);
     for (QAction *item : m_bar.actions())
         if (item->menu())
             item->menu()->installEventFilter(this);
@@ -46,9 +47,13 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
     }
     if (!IsF10Press(event))
         return QObject::eventFilter(watched, event);
-    // Alt in an open list closes it and leaves the bar.
-    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(watched, &alt);
+    if (watched == &m_window) {
+        onF10Pressed();
+    } else {
+        // Alt in an open list closes it and leaves the bar.
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(watched, &alt);
+    }
     return true;
 }
 

@@ -26,8 +26,8 @@ public:
     explicit MenuBarKeys(QMainWindow &window);
 
 protected:
-    // F10 while a list is open: the list has the keyboard then, not the
-    // window. And the bar's losing the keyboard.
+    // F10 as it reaches the window from the entry or the bar, or an open
+    // list, which has the keyboard then; and the bar's losing the keyboard.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

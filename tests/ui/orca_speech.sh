@@ -33,9 +33,8 @@ failures=0
 
 # Presses one key (xdotool key syntax), types ("type:TEXT") or starts the
 # program ("start"), or with none goes on from where the last step began; then
-# it waits until Orca has said each expected phrase (a
-# whole utterance, or part of one when it starts with "~") and prints what it
-# said meanwhile. Orca hears each key before the program does, and a key
+# it waits until Orca has said each expected phrase (a whole utterance, or
+# part of one when it starts with "~") and prints what it said meanwhile. Orca hears each key before the program does, and a key
 # pressed before the program has acted on the one before (a menu has opened,
 # say) could reach the wrong control: so each step has one key, and the next
 # is pressed only once Orca has said what the last one did.
@@ -52,6 +51,8 @@ step() {
     local phrase missing deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
         missing=
+        # Typed text: Orca echoes each character as it hears it.
+        [[ $key != type:* || $(said_since | wc -l) -ge $((${#key} - 5)) ]] || missing="the echo of each character"
         for phrase in "$@"; do
             if [[ $phrase == "~"* ]]; then
                 said_since | grep -qF -- "${phrase#"~"}" || missing=$phrase
