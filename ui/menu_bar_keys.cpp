@@ -3,6 +3,7 @@
 #include "ui/menu_bar_keys.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,8 +41,10 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
     if (watched == &m_bar) {
         // The bar keeps its item highlighted when the keyboard leaves it from
         // an item that a list's Left or Right reached: no highlight may stay
-        // behind where the keyboard no longer is.
-        if (event->type() == QEvent::FocusOut && !QApplication::activePopupWidget())
+        // behind where the keyboard no longer is. The window's passing
+        // activation to a list and back is no leaving.
+        if (event->type() == QEvent::FocusOut && !QApplication::activePopupWidget() &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
             m_bar.setActiveAction(nullptr);
         return QObject::eventFilter(watched, event);
     }
