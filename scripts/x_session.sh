@@ -48,10 +48,11 @@ start_x_server_and_window_manager() {
 }
 
 # Prints the id of the first window with this exact title once it is mapped
-# and the window manager has framed it (and so offers its actions).
+# and the window manager has framed it (and so offers its actions). The limit
+# is far beyond what a sanitizer build takes to come up on a busy machine.
 wait_for_window() {
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window \"$1\""
+    window=$(timeout 180 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window \"$1\""
     for _ in $(seq 300); do
         xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
         sleep 0.1
