@@ -69,8 +69,11 @@ if [[ -n "$fortify_probe" ]]; then
     grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program's FLAGS_1 lacks PIE"
     grep -q -E 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "the program is not linked with BIND_NOW"
     readelf -l -W "$program" | grep -q GNU_RELRO || fail "the program has no GNU_RELRO segment"
-    nm -D --undefined-only "$program" | grep -q ' __stack_chk_fail' || fail "the program imports no __stack_chk_fail"
-    fortified=$(nm -D --undefined-only "$program" | awk '$NF ~ /^__.*_chk@/ {print $NF}' | tr '\n' ' ')
+    # Read whole first: grep -q ends at its first match, and under pipefail
+    # the writer it leaves behind on a long list fails the pipe.
+    imports=$(nm -D --undefined-only "$program")
+    grep -q ' __stack_chk_fail' <<<"$imports" || fail "the program imports no __stack_chk_fail"
+    fortified=$(awk '$NF ~ /^__.*_chk@/ {print $NF}' <<<"$imports" | tr '\n' ' ')
     echo "hardening: PIE, GNU_RELRO, BIND_NOW, __stack_chk_fail; fortified imports: ${fortified:-none}"
     if [[ "$fortify_probe" == unoptimized ]]; then
         echo "fortification not checked: it works only in optimized builds"

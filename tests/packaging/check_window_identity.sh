@@ -25,7 +25,10 @@ window=$(wait_for_window "$title_pattern")
 # WM_CLASS(STRING) = "instance", "class"
 instance=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p')
 expect_equal "WM_CLASS instance" "$(desktop_key "$desktop" StartupWMClass)" "$instance"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window carries no 32x32 icon"
+# Read whole first: grep -q ends at its first match, and under pipefail the
+# writer it leaves behind on a long answer fails the pipe.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icons" || fail "the window carries no 32x32 icon"
 
 # Ended before the X server goes, so that it does not see the server vanish.
 kill "$program_pid"

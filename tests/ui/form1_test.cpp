@@ -28,6 +28,7 @@ using namespace tempconv;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::ContrastRatio;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::MovePointer;
 using tempconv::testing::PressKeys;
 using tempconv::testing::WaitForWindowActive;
 
@@ -481,7 +482,7 @@ private slots:
         if (!hovered.isEmpty()) {
             QMenuBar *bar = m_form->menuBar();
             QAction *item = hovered == "T7" ? control<QAction>("T7") : control<QMenu>("T0")->menuAction();
-            QTest::mouseMove(m_form->windowHandle(), bar->mapTo(m_form.get(), bar->actionGeometry(item).center()));
+            MovePointer(*m_form, bar->mapTo(m_form.get(), bar->actionGeometry(item).center()));
         }
         const QStringList expected = highlighted.isEmpty() ? QStringList() : QStringList{highlighted};
         QTRY_COMPARE(highlightedBarItems(), expected);

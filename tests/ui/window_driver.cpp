@@ -33,41 +33,54 @@ protected:
     }
 };
 
-// Qt on Wayland makes a menu a popup of its window only once input has come
-// through the compositor, and asks for the popup's grab with the serial of
-// the last press, which the compositor checks against its own; a test's own
-// clicks and keys are made inside the process. Where the compositor can work
-// the mouse for the test (tests/ui/weston_typing_seat.cpp), the window is
-// clicked there once, in the middle, where this window shows a picture that
-// takes no clicks, and the pointer goes back out of the way.
-bool ClickOnCompositor(QWidget &window)
+// Where the compositor can work the mouse for the test
+// (tests/ui/weston_typing_seat.cpp), sends it one line of input; elsewhere
+// there is no such compositor, and nothing is sent.
+bool SendToCompositor(const QString &line)
 {
     const QString inputPath = qEnvironmentVariable("TEMPCONV_WESTON_INPUT");
     if (inputPath.isEmpty())
         return true;
     QFile input(inputPath);
-    if (!input.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const auto send = [&](const QString &line) {
-        const QByteArray bytes = (line + '\n').toLatin1();
-        return input.write(bytes) == bytes.size();
-    };
-    // The window's surface starts with the title bar that Qt draws itself.
+    const QByteArray bytes = (line + '\n').toLatin1();
+    return input.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && input.write(bytes) == bytes.size();
+}
+
+bool OnCompositor() { return qEnvironmentVariableIsSet("TEMPCONV_WESTON_INPUT"); }
+
+// A point of the window as the compositor places its pointer: the window's
+// surface starts with the title bar that Qt draws itself.
+QPoint OnSurface(QWidget &window, QPoint point)
+{
     const QMargins frame = window.windowHandle()->frameMargins();
-    const QPoint middle = QPoint(frame.left(), frame.top()) + window.rect().center();
+    return QPoint(frame.left(), frame.top()) + point;
+}
+
+// Qt on Wayland makes a menu a popup of its window only once input has come
+// through the compositor, and asks for the popup's grab with the serial of
+// the last press, which the compositor checks against its own; a test's own
+// clicks and keys are made inside the process. Where the compositor can work
+// the mouse for the test, the window is clicked there once, in the middle,
+// where this window shows a picture that takes no clicks, and the pointer
+// goes back out of the way.
+bool ClickOnCompositor(QWidget &window)
+{
+    if (!OnCompositor())
+        return true;
+    const QPoint middle = OnSurface(window, window.rect().center());
     PointerSeen pointer;
     qApp->installEventFilter(&pointer);
     // The compositor finds what is under the pointer among the windows it has
     // drawn, which a window just shown may not be among yet: the pointer is
     // moved there again until the window notices it.
     for (int attempt = 0; attempt < 50 && !pointer.entered; ++attempt) {
-        if (!send(QStringLiteral("point %1 %2").arg(middle.x()).arg(middle.y())))
+        if (!SendToCompositor(QStringLiteral("point %1 %2").arg(middle.x()).arg(middle.y())))
             break;
         (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
     }
-    const bool clicked = pointer.entered && send(QStringLiteral("press %1").arg(BTN_LEFT)) &&
-                         send(QStringLiteral("release %1").arg(BTN_LEFT)) &&
-                         QTest::qWaitFor([&] { return pointer.released; }) && send("move 0 0");
+    const bool clicked = pointer.entered && SendToCompositor(QStringLiteral("press %1").arg(BTN_LEFT)) &&
+                         SendToCompositor(QStringLiteral("release %1").arg(BTN_LEFT)) &&
+                         QTest::qWaitFor([&] { return pointer.released; }) && SendToCompositor("move 0 0");
     qApp->removeEventFilter(&pointer);
     return clicked;
 }
@@ -114,6 +127,17 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
         return;
     }
     QFAIL(qPrintable(itemName + " is on no menu"));
+}
+
+void MovePointer(QWidget &window, QPoint point)
+{
+    // The compositor's own pointer would otherwise leave the window again
+    // from wherever it rests, and take the hover away.
+    if (OnCompositor())
+        QVERIFY(SendToCompositor(QStringLiteral("point %1 %2").arg(OnSurface(window, point).x())
+                                     .arg(OnSurface(window, point).y())));
+    else
+        QTest::mouseMove(window.windowHandle(), point);
 }
 
 void PressKeys(QMainWindow &mainWindow, const QString &keys)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,11 @@ bool WaitForWindowActive(QWidget &window);
 // Chooses a menu item as a user does: clicks its title on the menu bar and,
 // for an item inside a drop-down list, then clicks the item in the list.
 void ChooseMenuItem(QMainWindow &window, const QString &itemName);
+
+// Moves the mouse over a point of the window (in the window's coordinates)
+// as a user does: through the compositor where it works the mouse for the
+// test, else as the window system would report it.
+void MovePointer(QWidget &window, QPoint point);
 
 // Presses keys as the keyboard does, through the window that has the focus,
 // so that the window's shortcuts, an open menu and a modal box each take what
