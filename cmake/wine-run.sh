@@ -67,6 +67,11 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     ) 9>"$WINEPREFIX.lock"
 fi
 if [[ -z ${WINE_RUN_WAIT:-} ]]; then
+    # Wine's server ends 3 seconds after its last program, and a program that
+    # starts just then fails to reach it; ctest starts one program after
+    # another, with gaps longer than that on a busy machine. A server that
+    # waits 30 seconds is started first (one already running stays).
+    "$wineserver" -p30 2>/dev/null || true
     exec "$loader" "$@"
 fi
 # Every process the program started (an uninstaller's copy of itself) ends

@@ -38,12 +38,15 @@ zorvin-temp-conversion.exe" "$(cd "$folder" && find . -type f ! -path './license
 # What each file loads, found beside it or among Windows' own DLLs.
 while IFS= read -r file; do
     while IFS= read -r dll; do
-        [[ -f $folder/$dll || -f $windows_dlls/${dll,,} ]] || fail "${file#"$folder"/} loads $dll, which is missing"
+        # api-ms-win-* names are API sets, which Windows' loader maps to its
+        # own DLLs.
+        [[ -f $folder/$dll || -f $windows_dlls/${dll,,} || ${dll,,} == api-ms-win-* ]] ||
+            fail "${file#"$folder"/} loads $dll, which is missing"
     done < <("$objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
 done < <(find "$folder" -name '*.exe' -o -name '*.dll')
 
-"$objdump" -p "$folder/zorvin-temp-conversion.exe" | grep -q -E '^Subsystem\s+0+2\s' ||
-    fail "not a GUI program: $("$objdump" -p "$folder/zorvin-temp-conversion.exe" | grep Subsystem)"
+subsystem=$("$objdump" -p "$folder/zorvin-temp-conversion.exe" | grep -E '^Subsystem\s')
+[[ $subsystem =~ ^Subsystem[[:space:]]+0+2[[:space:]] ]] || fail "not a GUI program: $subsystem"
 # Debug information stays out of the download.
 [[ -z $("$objdump" -h "$folder/zorvin-temp-conversion.exe" | grep -F .debug_) ]] || fail "the program is not stripped"
 

@@ -6,7 +6,7 @@
 # prefix that holds nothing else (no Qt, no MinGW runtime), the program starts
 # and is used from the keyboard. Its window has the title and the client
 # size; F10 opens the list; a conversion shows its result (read back through
-# the clipboard with Ctrl+C) and a picture; a number too large brings the
+# the clipboard with Ctrl+C) and its picture; a number too large brings the
 # overflow report, after which the program goes on; closing the window ends
 # it with status 0.
 # Usage: program_from_zip.sh ZIP SCRATCH_DIR
@@ -61,11 +61,15 @@ convert_entry 100
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
 [[ $value == "Celsius=38 °" ]] || fail "100 converted to '$value', expected 'Celsius=38 °'"
-# A picture is a photograph of thousands of colours; the bare window has a
-# few, for its text.
+# A picture is a painting of thousands of colours; the window's text and
+# controls have a few hundred. The conversion shows its own picture in place
+# of the one at start.
 screenshot "$scratch/converted.png"
-(($(colours "$scratch/converted.png") > 2 * $(colours "$scratch/start.png") + 1000)) ||
-    fail "no picture: $(colours "$scratch/start.png") colours at start, $(colours "$scratch/converted.png") after"
+for shot in start converted; do
+    (($(colours "$scratch/$shot.png") > 1000)) || fail "no picture in the window ($shot.png): $(colours "$scratch/$shot.png") colours"
+done
+changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null: 2>&1 || true)
+((${changed%%.*} > 1000)) || fail "the picture did not change with the conversion: $changed pixels differ"
 
 # A number beyond a double's range: the report, over the window.
 convert_entry 1E309

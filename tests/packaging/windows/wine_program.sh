@@ -15,7 +15,6 @@ program_class=zorvin-temp-conversion.exe
 # along, and prints nothing; sets program_pid and program_window.
 start_program() { # WINE_PREFIX PROGRAM.exe
     [[ -n ${DISPLAY:-} ]] || start_x_session
-    unset QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
     program_prefix=$1
     WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" &
     program_pid=$!
