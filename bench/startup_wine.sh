@@ -28,9 +28,9 @@ prefix=$work/wine-prefix
 # startup.sh starts each as a plain program in its own X server, by a script
 # named as the program file, whose name Wine gives the windows as their class.
 names=()
-for exe in "$build/ui/zorvin-temp-conversion.exe" "$build/bench/floor/startup_floor.exe"; do
-    [[ -f $exe ]] || { echo "no $exe: build it first" >&2; exit 2; }
-    name=$(basename "$exe")
+for name in zorvin-temp-conversion.exe startup_floor.exe; do
+    exe=$(find "$build" -name "$name" -not -path '*/scratch/*' | head -n 1)
+    [[ -n $exe ]] || { echo "no $name in $build: build it first" >&2; exit 2; }
     cat >"$work/$name" <<SCRIPT
 #!/bin/sh
 WINE_RUN_DISPLAY=\$DISPLAY exec "$here/../cmake/wine-run.sh" "$prefix" "$qt" "$exe"
