@@ -3,16 +3,19 @@
 # SPDX-License-Identifier: MIT
 #
 # Builds Qt for 64-bit Windows (Core, Gui, Widgets, Test, the windows platform
-# plugin, the JPEG and ICO image plugins) from Debian's own source of the Qt
-# the Linux build uses, cross-compiled with Debian's MinGW-w64, once per
-# machine, into a cache outside the clone. Prints the Qt prefix on standard
-# output; everything else goes to standard error.
+# plugin, the JPEG and ICO image plugins, the windowsvista style) from
+# Debian's own source of the Qt the Linux build uses, cross-compiled with
+# Debian's MinGW-w64, once per machine, into a cache outside the clone.
+# Prints the Qt prefix on standard output; everything else goes to standard
+# error.
 #
 # The cache entry is named after the source version and a digest of the
-# configure options, so that a change of either builds a new one. An
-# entry is built in a folder of its own and renamed into place only when it is
-# complete: a missing or broken entry (an interrupted build leaves none, or a
-# stray folder without the completion mark) is built again, never used.
+# configure options, so that a change of either builds a new one. An entry is
+# built in a folder of its own and renamed into place only when it is
+# complete: a missing or broken entry (one without the completion mark, or
+# missing a file the program's build loads) is built again, never used. A
+# failed build keeps its build folder beside the cache, and the next run goes
+# on from there.
 #
 # Usage: windows-qt.sh            build if needed, print the prefix
 #        windows-qt.sh --check    print the prefix if the cache has it, else fail
