@@ -104,7 +104,27 @@ def window_pid(window):
     xlib.XFree(data)
     return pid
 
-def first_paint(pid, started, deadline=30.0):
+class ClassHint(ctypes.Structure):
+    _fields_ = [("res_name", ctypes.c_char_p), ("res_class", ctypes.c_char_p)]
+
+xlib.XGetClassHint.argtypes = [c_void_p, c_ulong, POINTER(ClassHint)]
+
+def window_class(window):
+    hint = ClassHint()
+    if not xlib.XGetClassHint(display, window, byref(hint)):
+        return None
+    return hint.res_name.decode() if hint.res_name else None
+
+# Wine gives its windows the Windows process id and the program file's name
+# as their class: there a window is the program's by its class.
+by_class = os.environ.get("STARTUP_WINDOWS_BY_CLASS") == "1"
+
+def owned_by(window, pid, path):
+    if by_class:
+        return window_class(window) == os.path.basename(path).lower()
+    return window_pid(window) == pid
+
+def first_paint(pid, path, started, deadline=30.0):
     """Seconds from `started` to the first drawing into a window of `pid`, and that window."""
     connection = xlib.XConnectionNumber(display)
     event = Event()
@@ -119,7 +139,7 @@ def first_paint(pid, started, deadline=30.0):
             xlib.XFlush(display)
         elif event.type == damage_notify:
             painted = time.monotonic()
-            if window_pid(event.damage.drawable) == pid:
+            if owned_by(event.damage.drawable, pid, path):
                 return painted - started, event.damage.drawable
     raise RuntimeError("no painted window within %.0f s" % deadline)
 
@@ -129,7 +149,7 @@ def run_once(path):
     started = time.monotonic()
     pid = os.posix_spawn(path, [path], os.environ, file_actions=stderr)
     try:
-        seconds, window = first_paint(pid, started)
+        seconds, window = first_paint(pid, path, started)
     except RuntimeError as failure:
         try:
             os.kill(pid, signal.SIGKILL)

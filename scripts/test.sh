@@ -25,10 +25,17 @@ run_tree build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPCONV_SANITIZE=ON -DT
 # Everything again with clang, whose warnings differ from g++'s.
 CXX=clang++ run_tree build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-# The core and its tests built for Windows with MinGW-w64, statically, and run
-# under Wine (see cmake/mingw-w64-x86_64.cmake); no Qt for Windows here.
-run_tree build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTEMPCONV_BUILD_UI=OFF -DTEMPCONV_BUILD_BENCH=OFF
+# The whole program built for Windows with MinGW-w64 and run under Wine (see
+# cmake/mingw-w64-x86_64.cmake): the core's tests, the window tests on Qt's
+# windows platform plugin, the program file's resources, the portable .zip
+# and the installer. Qt for Windows is built from Debian's source once per
+# machine, into a cache outside the clone; the first time takes 20 to 40
+# minutes (scripts/windows-qt.sh). The tree's cache is made afresh, so that a
+# tree of an older configuration (the core alone, linked statically) cannot
+# linger in it.
+windows_qt=$(scripts/windows-qt.sh)
+run_tree build-windows --fresh --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTEMPCONV_WINDOWS_QT="$windows_qt" -DTEMPCONV_BUILD_UI=ON -DTEMPCONV_BUILD_BENCH=ON
 
 # One minute of coverage-guided fuzzing of the entry reader, the result lines
 # and the conversion commands (libFuzzer needs clang; see tests/fuzz/README.md).

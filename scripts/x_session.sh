@@ -66,3 +66,23 @@ window_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                              /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
+
+# Closes the window through the window manager as a user does, waits for the
+# process to end, and returns its exit status. The window manager may not
+# have taken the window under its management yet: the close request is
+# repeated each second until the process ends. Generous: a sanitizer build,
+# or Wine, on a busy machine takes a while to tear down.
+close_window_and_wait() { # PID WINDOW
+    for attempt in $(seq 600); do
+        kill -0 "$1" 2>/dev/null || break
+        ((attempt % 10 == 1)) && { wmctrl -i -c "$2" 2>/dev/null || true; }
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1"
+        fail "the program did not end when its window was closed"
+    fi
+    local status=0
+    wait "$1" || status=$?
+    return "$status"
+}

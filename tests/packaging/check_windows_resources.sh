@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # Zorvin's Temp Conversion for Orvelle
 # SPDX-License-Identifier: MIT
-# Compiles the program's Windows resource script with the MinGW windres, from
-# a folder other than the script's own (as a build does), and reads the
-# compiled .res back: the icon group with every image of the .ico, and the
-# version resource that Explorer's Details tab shows, all in US English.
-# Usage: check_windows_resources.sh WINDRES RC_FILE ICO_FILE SCRATCH_DIR
-#                                   FILE_VERSION DISPLAY_VERSION
+# Reads back the program's Windows resources: the icon group with every image
+# of the .ico (the 32x32 one at 4 bits per pixel among them), and the version
+# resource that Explorer's Details tab shows, all in US English. They are read
+# either from the resource script, compiled here with the MinGW windres from
+# a folder other than the script's own (as a build does), or from the built
+# program file, with icoutils' wrestool.
+# Usage: check_windows_resources.sh RC_FILE|PROGRAM.exe WINDRES ICO_FILE
+#                                   SCRATCH_DIR FILE_VERSION DISPLAY_VERSION
 # FILE_VERSION is numeric ("1.0.0.0"), DISPLAY_VERSION the shown one ("1.00").
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
 
-windres=$1 rc_file=$2 ico_file=$3 scratch=$4 file_version=$5 display_version=$6
-res=$scratch/program.res
+source_file=$1 windres=$2 ico_file=$3 scratch=$4 file_version=$5 display_version=$6
+version_data=$scratch/version.bin
+icon_group=$scratch/icon-group.ico
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-# The host preprocessor serves: the script includes no Windows headers, and
-# the MinGW compiler windres would otherwise call need not be installed.
-(cd "$scratch" && "$windres" --preprocessor=cpp -O res -i "$rc_file" -o "$res")
 
 u16() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
 u32() { od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '; }
@@ -27,7 +27,7 @@ u32() { od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '; }
 # type, name, ..., language in the header's last 10 bytes) followed by the
 # data, padded to 4 bytes. Types here are numeric; names may be strings.
 # Prints "TYPE NAME LANGUAGE DATA_OFFSET DATA_SIZE" per resource.
-list_resources() { # RES
+list_res_resources() { # RES
     local size offset=0 data_size header_size type name name_offset language
     size=$(stat -c %s "$1")
     while ((offset < size)); do
@@ -47,8 +47,37 @@ list_resources() { # RES
     done
 }
 
-resources=$(list_resources "$res")
 rt_icon=3 rt_group_icon=14 rt_version=16
+case $source_file in
+    *.rc)
+        res=$scratch/program.res
+        # The host preprocessor serves: the script includes no Windows
+        # headers, and the MinGW compiler windres would otherwise call need
+        # not be installed.
+        (cd "$scratch" && "$windres" --preprocessor=cpp -O res -i "$source_file" -o "$res")
+        resources=$(list_res_resources "$res")
+        read -r _ _ _ version_offset version_size < <(grep "^$rt_version " <<<"$resources") ||
+            { fail "no version resource"; finish; }
+        dd if="$res" of="$version_data" bs=1 skip="$version_offset" count="$version_size" 2>/dev/null
+        ;;
+    *.exe)
+        # wrestool lists "--type=T --name=N --language=L [...]"; languages are
+        # decimal there.
+        resources=$(wrestool -l "$source_file" | sed -E 's/^--type=([0-9]+) --name=([^ ]+) --language=([0-9]+).*/\1 \2 \3/' |
+            while read -r type name language; do
+                echo "$type ${name//\'/} $(printf '0x%04X' "$language")"
+            done)
+        wrestool -x --raw --type=$rt_version "$source_file" >"$version_data"
+        wrestool -x --type=$rt_group_icon "$source_file" >"$icon_group"
+        # The icon as the program file carries it: every image of the .ico,
+        # at the same size and colour depth.
+        expect_equal "icon images" "$(icotool -l "$ico_file")" "$(icotool -l "$icon_group")"
+        grep -q -e '--width=32 --height=32 --bit-depth=4 ' <(icotool -l "$icon_group") ||
+            fail "no 32x32 icon at 4 bits per pixel: $(icotool -l "$icon_group")"
+        ;;
+    *) fail "neither a resource script nor a program: $source_file"; finish ;;
+esac
+version_size=$(stat -c %s "$version_data")
 
 # Every resource is US English, so Windows shows the version strings on any
 # system language.
@@ -64,20 +93,20 @@ expect_equal "icon images" "$(u16 "$ico_file" 4)" "$(grep -c "^$rt_icon " <<<"$r
 # The version resource: VS_VERSION_INFO, whose fixed part (signature
 # 0xFEEF04BD) starts after the 40-byte header, then the string and
 # translation tables as UTF-16.
-read -r _ _ _ version_offset version_size < <(grep "^$rt_version " <<<"$resources") ||
-    { fail "no version resource"; finish; }
-fixed=$((version_offset + 40))
-expect_equal "fixed version signature" $((0xFEEF04BD)) "$(u32 "$res" $((fixed)))"
+fixed=40
+(( version_size > fixed )) || { fail "no version resource"; finish; }
+expect_equal "fixed version signature" $((0xFEEF04BD)) "$(u32 "$version_data" $((fixed)))"
 IFS=. read -r major minor patch build <<<"$file_version"
-expect_equal "FILEVERSION" "$major.$minor.$patch.$build" \
-    "$(($(u32 "$res" $((fixed + 8))) >> 16)).$(($(u32 "$res" $((fixed + 8))) & 0xFFFF)).$(($(u32 "$res" $((fixed + 12))) >> 16)).$(($(u32 "$res" $((fixed + 12))) & 0xFFFF))"
-expect_equal "PRODUCTVERSION" "$major.$minor.$patch.$build" \
-    "$(($(u32 "$res" $((fixed + 16))) >> 16)).$(($(u32 "$res" $((fixed + 16))) & 0xFFFF)).$(($(u32 "$res" $((fixed + 20))) >> 16)).$(($(u32 "$res" $((fixed + 20))) & 0xFFFF))"
+version_at() { # OFFSET: the two DWORDs there as major.minor.patch.build
+    local high low
+    high=$(u32 "$version_data" "$1") low=$(u32 "$version_data" $(($1 + 4)))
+    echo "$((high >> 16)).$((high & 0xFFFF)).$((low >> 16)).$((low & 0xFFFF))"
+}
+expect_equal "FILEVERSION" "$major.$minor.$patch.$build" "$(version_at $((fixed + 8)))"
+expect_equal "PRODUCTVERSION" "$major.$minor.$patch.$build" "$(version_at $((fixed + 16)))"
 
 # The version data as its UTF-16 strings, one a line: keys and values
 # alternate inside the "040904B0" block.
-version_data=$scratch/version.bin
-dd if="$res" of="$version_data" bs=1 skip="$version_offset" count="$version_size" 2>/dev/null
 strings_table=$(strings -el -n 1 "$version_data")
 value_of() { grep -A1 -x -F "$1" <<<"$strings_table" | sed -n 2p; }
 

@@ -26,19 +26,6 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "no close command: $actions"
 [[ $actions != *_NET_WM_ACTION_MAXIMIZE* && $actions != *_NET_WM_ACTION_RESIZE* ]] || fail "resizable: $actions"
 
-# The close request goes through the window manager, which may not have taken
-# the new window under its management yet: ask again each second until the
-# program has ended. Generous: a sanitizer build on a busy machine takes a
-# while to tear down.
-for attempt in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    (( attempt % 10 == 1 )) && { wmctrl -i -c "$window" 2>/dev/null || true; }
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "the program did not end when its window was closed"
-fi
-wait "$pid" && status=0 || status=$?
+close_window_and_wait "$pid" "$window" && status=0 || status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
 echo "1 passed, 0 failed"

@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <linux/input-event-codes.h>
-
 namespace tempconv::testing {
 
 namespace {
@@ -32,6 +30,11 @@ protected:
         return false;
     }
 };
+
+// The compositor module takes Linux's input code of the left button
+// (BTN_LEFT of <linux/input-event-codes.h>), spelled out here so that the
+// window tests build where that header is not, as on Windows.
+constexpr int LeftButtonCode = 0x110;
 
 // Where the compositor can work the mouse for the test
 // (tests/ui/weston_typing_seat.cpp), sends it one line of input; elsewhere
@@ -78,8 +81,8 @@ bool ClickOnCompositor(QWidget &window)
             break;
         (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
     }
-    const bool clicked = pointer.entered && SendToCompositor(QStringLiteral("press %1").arg(BTN_LEFT)) &&
-                         SendToCompositor(QStringLiteral("release %1").arg(BTN_LEFT)) &&
+    const bool clicked = pointer.entered && SendToCompositor(QStringLiteral("press %1").arg(LeftButtonCode)) &&
+                         SendToCompositor(QStringLiteral("release %1").arg(LeftButtonCode)) &&
                          QTest::qWaitFor([&] { return pointer.released; }) && SendToCompositor("move 0 0");
     qApp->removeEventFilter(&pointer);
     return clicked;

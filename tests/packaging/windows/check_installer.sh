@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+#
+# The installer as an administrator uses it, under Wine in a fresh prefix:
+# a silent install (/S) puts the program folder under Program Files, a
+# Start-menu shortcut for all users that starts the program (and so shows its
+# icon), and an Apps & features entry with name, version and publisher; the
+# installed program starts and ends with status 0; the silent uninstall
+# removes all of it, files and registry, leaving the prefix as it was.
+# Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
+set -euo pipefail
+installer=$1 scratch=$2 version=$3
+source "$(dirname "$0")/wine_program.sh"
+source "$(dirname "$0")/../check_lib.sh"
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+prefix=$scratch/wine-prefix
+drive_c=$prefix/drive_c
+folder="$drive_c/Program Files/$title"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
+uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\zorvin-temp-conversion"
+
+# Runs a Windows command in the prefix and waits for every process it started.
+wine_wait() { WINE_RUN_WAIT=1 "$wine_run" "$prefix" none "$@"; }
+# The value of NAME under the uninstall key, as reg prints it.
+registry_value() { # NAME
+    wine_wait reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+# Everything in the prefix's drive C: and registry that mentions the program.
+traces() {
+    wine_wait wineboot --shutdown >/dev/null 2>&1 || true
+    {
+        find "$drive_c" -iname '*zorvin*'
+        grep -i -l zorvin "$prefix"/*.reg || true
+    } | sort
+}
+
+wine_wait wineboot --init >/dev/null 2>&1
+expect_equal "traces before the install" "" "$(traces)"
+wine_wait "$installer" /S || fail "silent install failed with status $?"
+
+for file in zorvin-temp-conversion.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+            imageformats/qjpeg.dll licenses/LICENSE.txt Uninstall.exe; do
+    [[ -f $folder/$file ]] || fail "not installed: $file"
+done
+shortcut="$start_menu/$title.lnk"
+if [[ -f $shortcut ]]; then
+    # A shortcut without an icon of its own shows its target's, the program's.
+    strings -el "$shortcut" | grep -q -F 'zorvin-temp-conversion.exe' ||
+        fail "the shortcut does not start the program: $(strings -el "$shortcut")"
+else
+    fail "no Start-menu shortcut for all users: $(find "$drive_c" -name '*.lnk')"
+fi
+expect_equal "Apps & features name" "$title" "$(registry_value DisplayName)"
+expect_equal "Apps & features version" "$version" "$(registry_value DisplayVersion)"
+expect_equal "Apps & features publisher" "Zorvin" "$(registry_value Publisher)"
+[[ $(registry_value DisplayIcon) == *zorvin-temp-conversion.exe* ]] ||
+    fail "Apps & features icon: $(registry_value DisplayIcon)"
+uninstall_command=$(registry_value UninstallString)
+[[ $uninstall_command == *Uninstall.exe* ]] || fail "uninstall command: $uninstall_command"
+((failures == 0)) || finish
+
+start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
+close_program
+
+# The uninstaller copies itself away and returns at once: wine_wait waits
+# for the copy too.
+wine_wait "$folder/Uninstall.exe" /S || fail "silent uninstall failed with status $?"
+expect_equal "traces after the uninstall" "" "$(traces)"
+finish

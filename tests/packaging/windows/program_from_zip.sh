@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+#
+# The portable .zip as a Windows user meets it: unpacked into a fresh Wine
+# prefix that holds nothing else (no Qt, no MinGW runtime), the program starts
+# and is used from the keyboard. Its window has the title and the client
+# size; F10 opens the list; a conversion shows its result (read back through
+# the clipboard with Ctrl+C) and its picture; a number too large brings the
+# overflow report, after which the program goes on; closing the window ends
+# it with status 0.
+# Usage: program_from_zip.sh ZIP SCRATCH_DIR
+set -euo pipefail
+zip=$1 scratch=$2
+source "$(dirname "$0")/wine_program.sh"
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+prefix=$scratch/wine-prefix
+# Unpacked where a user would, on drive C: of the prefix.
+unpacked=$prefix/drive_c/users/Public/Downloads
+mkdir -p "$unpacked"
+python3 -m zipfile -e "$zip" "$unpacked"
+folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
+
+# The top-level X window holds the menu bar and the 298 x 394 client area.
+read -r _ _ width height < <(window_geometry "$program_window")
+[[ $width -eq 298 ]] || fail "window width $width, expected 298"
+((height > 394 && height < 394 + 60)) || fail "window height $height: expected 394 plus a menu bar"
+
+xdotool windowactivate --sync "$program_window"
+wait_for_window_count 1 "at start"
+screenshot() { import -window "$program_window" "$1"; }
+colours() { convert "$1" -format %k info:; }
+screenshot "$scratch/start.png"
+
+# Ctrl+C in the entry copies the converted value; before it, a marker.
+converted_value() {
+    printf 'nothing copied' | xclip -selection clipboard
+    xdotool key ctrl+c
+    local value
+    for _ in $(seq 300); do
+        value=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $value != 'nothing copied' ]] && break
+        sleep 0.1
+    done
+    echo "$value"
+}
+
+# Runs the first conversion, Fahrenheit to Celsius, from F10's list.
+convert_entry() { # TEXT
+    xdotool key ctrl+a
+    xdotool type "$1"
+    xdotool key F10
+    wait_for_window_count 2 "F10"
+    xdotool key Return
+}
+
+convert_entry 100
+wait_for_window_count 1 "after the conversion"
+value=$(converted_value)
+[[ $value == "Celsius=38 °" ]] || fail "100 converted to '$value', expected 'Celsius=38 °'"
+# A picture is a painting of thousands of colours; the window's text and
+# controls have a few hundred. The conversion shows its own picture in place
+# of the one at start.
+screenshot "$scratch/converted.png"
+for shot in start converted; do
+    (($(colours "$scratch/$shot.png") > 1000)) || fail "no picture in the window ($shot.png): $(colours "$scratch/$shot.png") colours"
+done
+changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null: 2>&1 || true)
+((${changed%%.*} > 1000)) || fail "the picture did not change with the conversion: $changed pixels differ"
+
+# A number beyond a double's range: the report, over the window.
+convert_entry 1E309
+wait_for_window_count 2 "the overflow report"
+report=$(program_windows | grep -v -x "$program_window")
+[[ $(xdotool getwindowname "$report") == "$title" ]] || fail "report titled '$(xdotool getwindowname "$report")'"
+xdotool key Return
+wait_for_window_count 1 "after the report"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
+value=$(converted_value)
+[[ $value == "Celsius=38 °" ]] || fail "after the report the value reads '$value', expected the earlier 'Celsius=38 °'"
+convert_entry 212
+wait_for_window_count 1 "after the conversion"
+value=$(converted_value)
+[[ $value == "Celsius=100 °" ]] || fail "212 converted to '$value' after the report, expected 'Celsius=100 °'"
+
+close_program
+echo "1 passed, 0 failed"

@@ -1,0 +1,45 @@
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Shared by the checks of the Windows program under Wine: sourced, not run.
+# A private X server with a window manager, in which the program runs under
+# Wine in a prefix of the caller's; closing its window must end it with
+# status 0.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/x_session.sh"
+wine_run=$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-run.sh
+title="Zorvin's Temp Conversion for Orvelle"
+program_class=zorvin-temp-conversion.exe
+
+# Starts PROGRAM.exe under Wine in WINE_PREFIX, finding only what it brings
+# along, and prints nothing; sets program_pid and program_window.
+start_program() { # WINE_PREFIX PROGRAM.exe
+    [[ -n ${DISPLAY:-} ]] || start_x_session
+    program_prefix=$1
+    WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" &
+    program_pid=$!
+    program_window=$(wait_for_window "$title")
+}
+
+# The visible windows of the program: its own, and a menu or a message box
+# while one is open.
+program_windows() {
+    xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort || true
+}
+
+# Waits until the program shows COUNT windows.
+wait_for_window_count() { # COUNT WHAT
+    for _ in $(seq 300); do
+        (($(program_windows | wc -l) == $1)) && return 0
+        sleep 0.1
+    done
+    fail "$2: the program shows $(program_windows | wc -l) windows, expected $1"
+}
+
+# Closes the window as a user does and expects the program to end with 0.
+close_program() {
+    local status=0
+    close_window_and_wait "$program_pid" "$program_window" || status=$?
+    "$wine_run" "$program_prefix" none --end-session
+    [[ $status -eq 0 ]] || fail "exit status $status"
+}

@@ -1,0 +1,26 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+//
+// The AT-SPI mends for systems without an AT-SPI bus (Windows). There,
+// screen readers read the program through UI Automation, which Qt's own
+// Windows bridge serves: a changed description and a widget shown or hidden
+// reach them as Qt's accessibility events, with nothing of the program's own,
+// and no bridge holds keys for a screen reader, so the menu bar hears each
+// Alt once.
+#include "ui/atspi_events.h"
+
+namespace tempconv {
+
+void SendAtSpiDescriptionChange(QWidget &, const QString &)
+{
+}
+
+void SendAtSpiVisibleChange(QWidget &, bool)
+{
+}
+
+void HearAltOnceUnderScreenReader(QWidget &)
+{
+}
+
+} // namespace tempconv
