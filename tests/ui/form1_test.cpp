@@ -478,6 +478,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, hovered);
         QFETCH(QString, highlighted);
+        if (QGuiApplication::platformName() == "windows")
+            QSKIP("Windows draws the bar's highlight in its own theme's colours, which this check does not judge");
         PressKeys(*m_form, keys);
         if (!hovered.isEmpty()) {
             QMenuBar *bar = m_form->menuBar();
