@@ -3,6 +3,7 @@
 #include "ui/atspi_events.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,7 +11,6 @@
 #include <QDBusVariant>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QApplication>
 
 namespace tempconv {
 namespace {

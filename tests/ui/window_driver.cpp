@@ -51,12 +51,13 @@ bool SendToCompositor(const QString &line)
 
 bool OnCompositor() { return qEnvironmentVariableIsSet("TEMPCONV_WESTON_INPUT"); }
 
-// A point of the window as the compositor places its pointer: the window's
+// Moves the compositor's pointer to a point of the window. The window's
 // surface starts with the title bar that Qt draws itself.
-QPoint OnSurface(QWidget &window, QPoint point)
+bool PointOnCompositor(QWidget &window, QPoint point)
 {
     const QMargins frame = window.windowHandle()->frameMargins();
-    return QPoint(frame.left(), frame.top()) + point;
+    const QPoint onSurface = QPoint(frame.left(), frame.top()) + point;
+    return SendToCompositor(QStringLiteral("point %1 %2").arg(onSurface.x()).arg(onSurface.y()));
 }
 
 // Qt on Wayland makes a menu a popup of its window only once input has come
@@ -70,14 +71,13 @@ bool ClickOnCompositor(QWidget &window)
 {
     if (!OnCompositor())
         return true;
-    const QPoint middle = OnSurface(window, window.rect().center());
     PointerSeen pointer;
     qApp->installEventFilter(&pointer);
     // The compositor finds what is under the pointer among the windows it has
     // drawn, which a window just shown may not be among yet: the pointer is
     // moved there again until the window notices it.
     for (int attempt = 0; attempt < 50 && !pointer.entered; ++attempt) {
-        if (!SendToCompositor(QStringLiteral("point %1 %2").arg(middle.x()).arg(middle.y())))
+        if (!PointOnCompositor(window, window.rect().center()))
             break;
         (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
     }
@@ -137,8 +137,7 @@ void MovePointer(QWidget &window, QPoint point)
     // The compositor's own pointer would otherwise leave the window again
     // from wherever it rests, and take the hover away.
     if (OnCompositor())
-        QVERIFY(SendToCompositor(QStringLiteral("point %1 %2").arg(OnSurface(window, point).x())
-                                     .arg(OnSurface(window, point).y())));
+        QVERIFY(PointOnCompositor(window, point));
     else
         QTest::mouseMove(window.windowHandle(), point);
 }
