@@ -123,8 +123,11 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
         QTRY_VERIFY(list->isVisible());
         // The window system may still have the list's activation to deliver,
         // which would otherwise arrive with the next input, after the list
-        // has closed.
-        QVERIFY(QTest::qWaitForWindowExposed(list));
+        // has closed. A compositor, though, may not show at all a list that
+        // the test's own click opens right after a dialog (the click is not
+        // its input); the click on the item reaches the list all the same.
+        if (QGuiApplication::platformName() != "wayland")
+            QVERIFY(QTest::qWaitForWindowExposed(list));
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(item).center());
         GiveActivationBack(window);
         return;
