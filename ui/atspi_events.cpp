@@ -91,8 +91,13 @@ protected:
         QKeyEvent announced(QEvent::ShortcutOverride, press->key(), press->modifiers(), press->nativeScanCode(),
                             press->nativeVirtualKey(), press->nativeModifiers(), press->text(),
                             press->isAutoRepeat(), press->count());
-        QWidget *focus = m_window.focusWidget();
-        QApplication::sendEvent(focus ? focus : &m_window, &announced);
+        // Where the press itself goes: an open list takes it where the window
+        // system gives the key to the window (Wayland), and the bar does not
+        // listen there.
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = m_window.focusWidget() ? m_window.focusWidget() : &m_window;
+        QApplication::sendEvent(target, &announced);
         return false;
     }
 

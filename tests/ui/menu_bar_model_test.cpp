@@ -235,19 +235,26 @@ std::vector<QStringList> SequencesToCheck()
     return sequences;
 }
 
-} // namespace
-
-namespace {
-
 QtMessageHandler qtMessages = nullptr;
 
 // The offscreen platform says of each list it opens that it cannot grab the
-// keyboard or raise it, thousands of times over.
+// keyboard or raise it, thousands of times over, which would crowd out the
+// report of a mismatch.
 void WithoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (!message.startsWith("This plugin does not support"))
         qtMessages(type, context, message);
 }
+
+// Qt's test library hears messages through a handler of its own, set for
+// each test function: this one goes in front of it for a while.
+class PlatformNotesSilenced {
+public:
+    PlatformNotesSilenced() { qtMessages = qInstallMessageHandler(WithoutPlatformNotes); }
+    ~PlatformNotesSilenced() { qInstallMessageHandler(qtMessages); }
+    PlatformNotesSilenced(const PlatformNotesSilenced &) = delete;
+    PlatformNotesSilenced &operator=(const PlatformNotesSilenced &) = delete;
+};
 
 } // namespace
 
@@ -318,6 +325,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int mismatches = 0;
+        const PlatformNotesSilenced quiet;
         for (const QStringList &sequence : sequences) {
             openWindow();
             BarModel model;
@@ -340,11 +348,9 @@ private slots:
     }
 };
 
-
 // QTEST_MAIN, but for the end of the process on Wayland.
 int main(int argc, char *argv[])
 {
-    qtMessages = qInstallMessageHandler(WithoutPlatformNotes);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     MenuBarModelTest test;
