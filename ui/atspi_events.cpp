@@ -90,9 +90,9 @@ protected:
         // The modifiers as they came: QKeyEvent::modifiers() reports Alt's
         // own press with Alt flipped, and would flip it again when read back.
         const auto *press = static_cast<const QKeyEvent *>(event);
-        QKeyEvent announced(QEvent::ShortcutOverride, press->key(), press->QInputEvent::modifiers(), press->nativeScanCode(),
-                            press->nativeVirtualKey(), press->nativeModifiers(), press->text(),
-                            press->isAutoRepeat(), press->count());
+        QKeyEvent announced(QEvent::ShortcutOverride, press->key(), press->QInputEvent::modifiers(),
+                            press->nativeScanCode(), press->nativeVirtualKey(), press->nativeModifiers(),
+                            press->text(), press->isAutoRepeat(), press->count());
         // Where the press itself goes: an open list takes it where the window
         // system gives the key to the window (Wayland), and the bar does not
         // listen there.

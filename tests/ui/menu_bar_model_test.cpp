@@ -9,9 +9,10 @@
 // list open on the same item, the keyboard in the same place, and the same
 // commands run, which are only ever the one highlighted when Return came.
 //
-// TEMPCONV_BAR_MODEL_LENGTH=<n> checks sequences of the keys up to n long
-// instead (four unless set); longer ones are sampled, with a fixed seed, to
-// TEMPCONV_BAR_MODEL_SAMPLE sequences (2,000 unless set).
+// All of them take well under a minute. TEMPCONV_BAR_MODEL_LENGTH=<n> adds
+// longer sequences of the keys, five to n long, too many to check in full: a
+// sample of them, drawn with a fixed seed, TEMPCONV_BAR_MODEL_SAMPLE of them
+// (2,000 unless set).
 #include "ui/form1.h"
 #include "ui/form_layout.h"
 #include "ui/program_exit.h"
@@ -26,7 +27,6 @@
 
 #include <memory>
 #include <random>
-#include <set>
 
 using namespace tempconv;
 using tempconv::testing::MovePointer;
@@ -61,9 +61,12 @@ struct BarState {
 // The bar as it should behave. Alt and F10 put it in one keyboard mode,
 // starting on its first item wherever the pointer rests; F10 also opens the
 // list there, on its first item. In a list, Left and Right go to the other
-// bar item and the bar then follows the pointer and the keys as with a list
-// open ("menu mode"), which ends when the bar is left. The pointer
-// highlights the item it rests on, and opens a list only in menu mode.
+// bar item, and the bar then goes on as with a list open ("menu mode"): the
+// pointer onto "Temp. Conversion", or Left or Right, opens the list again.
+// Menu mode ends when the bar is left. Outside it the pointer only
+// highlights the item it moves onto, and takes that highlight along when it
+// leaves the bar; a highlight the keyboard took away comes back only with
+// the pointer's next move.
 class BarModel {
 public:
     void apply(const QString &input)
@@ -118,12 +121,13 @@ private:
 
     void keyOnBar(const QString &key)
     {
+        const bool sideways = key == "Left" || key == "Right";
         if (key == "Alt" || key == "F10" || key == "Escape")
             leave();
-        else if ((key == "Left" || key == "Right") && m_item >= 0 && m_menuMode)
-            m_item == 1 ? openList(0) : void(m_item = 1);
-        else if (key == "Left" || key == "Right")
-            m_item = m_item < 0 ? m_item : 1 - m_item;
+        else if (sideways && m_item == 1 && m_menuMode)
+            openList(0); // back to the list, as it was left
+        else if (sideways && m_item >= 0)
+            m_item = 1 - m_item;
         else if (m_item == 0 && (key == "Up" || key == "Down" || key == "Return"))
             openList(0);
         else if (m_item == 1 && key == "Return")
@@ -209,25 +213,26 @@ void AddSequences(const QStringList &inputs, int length, QStringList prefix, std
         AddSequences(inputs, length - 1, prefix + QStringList{input}, sequences);
 }
 
+int EnvironmentNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
 std::vector<QStringList> SequencesToCheck()
 {
-    const int keyLength = qEnvironmentVariableIsSet("TEMPCONV_BAR_MODEL_LENGTH")
-                              ? qEnvironmentVariableIntValue("TEMPCONV_BAR_MODEL_LENGTH")
-                              : 4;
-    const int sample = qEnvironmentVariableIsSet("TEMPCONV_BAR_MODEL_SAMPLE")
-                           ? qEnvironmentVariableIntValue("TEMPCONV_BAR_MODEL_SAMPLE")
-                           : 2000;
     std::vector<QStringList> sequences;
     for (int length = 1; length <= 3; ++length)
         AddSequences(Keys + PointerMoves, length, {}, sequences);
     // Those of the keys alone up to three long are among the above.
-    for (int length = 4; length <= std::min(keyLength, 4); ++length)
-        AddSequences(Keys, length, {}, sequences);
-    // Longer ones, beyond what can be checked in full, by a sample.
+    AddSequences(Keys, 4, {}, sequences);
+    const int longest = EnvironmentNumber("TEMPCONV_BAR_MODEL_LENGTH", 4);
+    const int sample = EnvironmentNumber("TEMPCONV_BAR_MODEL_SAMPLE", 2000);
     std::mt19937 random(20261213);
-    for (int count = 0; keyLength > 4 && count < sample; ++count) {
+    for (int count = 0; longest > 4 && count < sample; ++count) {
         QStringList sequence;
-        const int length = std::uniform_int_distribution<int>(5, keyLength)(random);
+        const int length = std::uniform_int_distribution<int>(5, longest)(random);
         for (int index = 0; index < length; ++index)
             sequence << Keys[std::uniform_int_distribution<qsizetype>(0, Keys.size() - 1)(random)];
         sequences.push_back(sequence);

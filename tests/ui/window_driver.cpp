@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -40,14 +39,7 @@ protected:
 // screen reader has let it pass: a release seen here has got past the bridge.
 class KeyReleaseSeen : public QObject {
 public:
-    KeyReleaseSeen(QWindow &window, int key) : m_window(&window), m_key(key) { window.installEventFilter(this); }
-    ~KeyReleaseSeen() override
-    {
-        if (m_window)
-            m_window->removeEventFilter(this);
-    }
-    KeyReleaseSeen(const KeyReleaseSeen &) = delete;
-    KeyReleaseSeen &operator=(const KeyReleaseSeen &) = delete;
+    KeyReleaseSeen(QWindow &window, int key) : m_key(key) { window.installEventFilter(this); }
 
     bool seen = false;
 
@@ -59,7 +51,6 @@ protected:
     }
 
 private:
-    QPointer<QWindow> m_window;
     int m_key;
 };
 
@@ -76,7 +67,8 @@ bool ClickKey(QWindow &window, QKeyCombination key)
         QTest::keyClick(&window, key.key(), key.keyboardModifiers());
     }
     const bool held = !release.seen;
-    [&] { QVERIFY2(QTest::qWaitFor([&] { return release.seen; }), "the key never reached the window"); }();
+    if (!QTest::qWaitFor([&] { return release.seen; }))
+        QTest::qFail("the key never reached the window", __FILE__, __LINE__);
     return held;
 }
 
@@ -204,7 +196,8 @@ void PressKeys(QMainWindow &mainWindow, const QString &keys)
                      qPrintable("the focus is not back in the window before " + key));
         }
         QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
-        const QKeyCombination combination = key == "Alt" ? QKeyCombination(Qt::Key_Alt) : QKeySequence::fromString(key)[0];
+        const QKeyCombination combination =
+            key == "Alt" ? QKeyCombination(Qt::Key_Alt) : QKeySequence::fromString(key)[0];
         QVERIFY2(combination.key() != Qt::Key_unknown, qPrintable("no key " + key));
         ClickKey(*window, combination);
         if (QTest::currentTestFailed())
