@@ -161,9 +161,10 @@ private slots:
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(WaitForWindowActive(*m_form));
-        // Run in a state of accessibility that TEMPCONV_ACCESSIBILITY names,
-        // the window meets it first: Qt's bridge reaches the accessibility
-        // bus, and learns that a screen reader listens, after the start.
+        // Where TEMPCONV_ACCESSIBILITY names a state of accessibility, the
+        // window meets it before the test goes on: Qt's bridge reaches the
+        // accessibility bus, and learns that a screen reader listens, only
+        // some time after the start.
         if (const QString state = qEnvironmentVariable("TEMPCONV_ACCESSIBILITY"); !state.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(AccessibilityStateOfKeys(*m_form), state, 60000);
     }

@@ -10,7 +10,6 @@
 
 class QMainWindow;
 class QWidget;
-class QWindow;
 
 namespace tempconv::testing {
 
