@@ -13,7 +13,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       g++-mingw-w64-x86-64-posix googletest wine64
       qt6-base-dev-tools ninja-build nsis icoutils xclip
       python3 libxdamage1 weston qt6-wayland
-      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils)
+      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0)
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;

@@ -10,7 +10,9 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tempconv {
 namespace {
@@ -42,22 +44,68 @@ void SendObjectEvent(QWidget &widget, const char *kind, const QString &detail, i
     bus.send(event);
 }
 
-// Keeps Alt, as typed, from the menu bar: the press announces itself as a
-// possible shortcut to the window before anything else sees it, and that
-// announcement is what the bar listens for. The same key delivered again by
-// the bridge announces itself anew, and that announcement passes.
-class AltAsTypedKeptFromBar : public QObject {
+bool IsTypedAlt(const QEvent *event)
+{
+    return event->spontaneous() && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+           static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Alt;
+}
+
+// The menu bar listens for Alt's press announcing itself to the window as a
+// possible shortcut, which Qt does before anything else sees the press, the
+// accessibility bridge included. While a screen reader listens, the bridge
+// holds the press and delivers a copy once the screen reader has let it
+// pass, which announces itself anew: the bar would hear Alt twice. While
+// none listens (accessibility on for another reason, or no one registered
+// for events yet), the bridge passes the press straight on, with no copy.
+//
+// Whether the bridge will hold a key is the bridge's own decision, taken
+// when the key reaches it, from listeners registered over D-Bus at a moment
+// of their own. So nothing here guesses it: the announcement of Alt as typed
+// is kept back, and made again from the press itself once that has got past
+// the bridge, which sits among the application's event filters, all of which
+// come before the window's own. A press the bridge holds never gets here as
+// typed; its copy announces itself, not typed, and passes.
+class AltAnnouncedPastTheBridge : public QObject {
 public:
-    using QObject::QObject;
+    explicit AltAnnouncedPastTheBridge(QWidget &window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ShortcutOverride && event->spontaneous() && QAccessible::isActive() &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+        if (watched == &m_window) {
+            // The window system's window comes with the first showing.
+            if (event->type() == QEvent::Show && m_window.windowHandle() != m_systemWindow) {
+                m_systemWindow = m_window.windowHandle();
+                m_systemWindow->installEventFilter(this);
+            }
+            return false;
+        }
+        if (watched != m_systemWindow || !IsTypedAlt(event))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride)
             return true;
-        return QObject::eventFilter(watched, event);
+        // The modifiers as they came: QKeyEvent::modifiers() reports Alt's
+        // own press with Alt flipped, and would flip it again when read back.
+        const auto *press = static_cast<const QKeyEvent *>(event);
+        QKeyEvent announced(QEvent::ShortcutOverride, press->key(), press->QInputEvent::modifiers(),
+                            press->nativeScanCode(), press->nativeVirtualKey(), press->nativeModifiers(),
+                            press->text(), press->isAutoRepeat(), press->count());
+        // Where the press itself goes: an open list takes it where the window
+        // system gives the key to the window (Wayland), and the bar does not
+        // listen there.
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = m_window.focusWidget() ? m_window.focusWidget() : &m_window;
+        QApplication::sendEvent(target, &announced);
+        return false;
     }
+
+private:
+    QWidget &m_window;
+    QPointer<QWindow> m_systemWindow;
 };
 
 } // namespace
@@ -72,11 +120,9 @@ void SendAtSpiVisibleChange(QWidget &widget, bool visible)
     SendObjectEvent(widget, "StateChanged", QStringLiteral("visible"), visible ? 1 : 0, 0);
 }
 
-// The announcement is taken where it comes in, at the window system's
-// window: on its way to the bar it no longer tells whether it was typed.
 void HearAltOnceUnderScreenReader(QWidget &window)
 {
-    qApp->installEventFilter(new AltAsTypedKeptFromBar(&window));
+    new AltAnnouncedPastTheBridge(window);
 }
 
 } // namespace tempconv

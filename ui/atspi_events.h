@@ -26,11 +26,11 @@ void SendAtSpiVisibleChange(QWidget &widget, bool visible);
 
 // While a screen reader listens, the bridge holds each key for it and
 // delivers the key again once the screen reader lets it pass. The menu bar
-// watches for a lone Alt press ahead of the bridge, though, and so hears it
-// twice, as typed and as delivered again: it enters its keyboard mode and
-// leaves it at once, or not, as the screen reader's answer comes early or
-// late. For as long as `window` lives, menu bars hear Alt only as delivered
-// again.
+// watches for a lone Alt press ahead of the bridge, though, and so would hear
+// it twice, as typed and as delivered again: it would enter its keyboard mode
+// and leave it at once. For as long as `window` lives, its menu bar hears
+// each Alt press once: the copy where the bridge delivers one, else the press
+// as typed, whether or not accessibility is on.
 void HearAltOnceUnderScreenReader(QWidget &window);
 
 } // namespace tempconv

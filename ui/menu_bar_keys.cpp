@@ -21,6 +21,15 @@ bool IsF10Press(const QEvent *event)
     return key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat();
 }
 
+// Alt's press as announced to the window, with no other key held.
+bool IsLoneAltAnnounced(const QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_Alt && (key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier)) == 0;
+}
+
 } // namespace
 
 // F10 is taken as a key that reaches the window, not as a shortcut: a
@@ -45,9 +54,17 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
         // activation to a list and back is no leaving.
         if (event->type() == QEvent::FocusOut && !QApplication::activePopupWidget() &&
             static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
-            m_bar.setActiveAction(nullptr);
+            putBarAtRest();
         return QObject::eventFilter(watched, event);
     }
+    // A lone Alt press is announced to the window before it switches the
+    // bar's keyboard mode on its release. The bar starts that mode on the
+    // item it already has, which may be one the pointer merely rests on:
+    // that highlight goes first, so that the keyboard starts on the first
+    // item wherever the pointer is.
+    if (watched == &m_window && IsLoneAltAnnounced(event) && !m_bar.hasFocus() &&
+        !QApplication::activePopupWidget() && m_bar.activeAction())
+        putBarAtRest();
     if (!IsF10Press(event))
         return QObject::eventFilter(watched, event);
     if (watched == &m_window) {
@@ -64,6 +81,8 @@ void MenuBarKeys::onF10Pressed()
 {
     // With the keyboard on the bar and no list open, Alt leaves the bar.
     const bool onTheBar = m_bar.hasFocus();
+    if (!onTheBar && m_bar.activeAction())
+        putBarAtRest();
     pressLoneAlt();
     if (onTheBar)
         return;
@@ -77,6 +96,17 @@ void MenuBarKeys::onF10Pressed()
     m_bar.setActiveAction(first);
     if (QMenu *list = first->menu(); list && !list->actions().isEmpty())
         list->setActiveAction(list->actions().constFirst());
+}
+
+// Escape, given to the bar itself, is the one way Qt offers to bring it all
+// the way back to rest: no item, no keyboard mode, and no following of the
+// pointer from item to item as while a list is open. QMenuBar's
+// setActiveAction(nullptr) takes the item away but leaves the bar following
+// the pointer, so that the list would then drop open on mere hovering.
+void MenuBarKeys::putBarAtRest()
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&m_bar, &escape);
 }
 
 // The bar watches its window for Alt: the press announces itself as a

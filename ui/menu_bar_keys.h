@@ -27,12 +27,14 @@ public:
 
 protected:
     // F10 as it reaches the window from the entry or the bar, or an open
-    // list, which has the keyboard then; and the bar's losing the keyboard.
+    // list, which has the keyboard then; Alt announced to the window; and
+    // the bar's losing the keyboard.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onF10Pressed();
     void pressLoneAlt();
+    void putBarAtRest();
 
     QMainWindow &m_window;
     QMenuBar &m_bar;

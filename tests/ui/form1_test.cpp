@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace tempconv;
+using tempconv::testing::AccessibilityStateOfKeys;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::ContrastRatio;
 using tempconv::testing::DismissReportDuring;
@@ -77,10 +78,12 @@ private:
                 visible << name;
         return visible;
     }
+    // The typed keys may be held for a screen reader and come a moment later.
     void typeEntry(const QString &text)
     {
         entry()->clear();
         QTest::keyClicks(entry(), text);
+        QTRY_COMPARE(entry()->text(), text);
     }
 
     // The item of the menu bar that the keyboard or the mouse is on, if any:
@@ -158,6 +161,12 @@ private slots:
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(WaitForWindowActive(*m_form));
+        // Where TEMPCONV_ACCESSIBILITY names a state of accessibility, the
+        // window meets it before the test goes on: Qt's bridge reaches the
+        // accessibility bus, and learns that a screen reader listens, only
+        // some time after the start.
+        if (const QString state = qEnvironmentVariable("TEMPCONV_ACCESSIBILITY"); !state.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(AccessibilityStateOfKeys(*m_form), state, 60000);
     }
 
     void cleanup()

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,45 @@ protected:
         return false;
     }
 };
+
+// Notes a key's release as it reaches a window. A window's own event filters
+// come after the application's, among them the accessibility bridge's, which
+// holds each key while a screen reader listens and delivers a copy once the
+// screen reader has let it pass: a release seen here has got past the bridge.
+class KeyReleaseSeen : public QObject {
+public:
+    KeyReleaseSeen(QWindow &window, int key) : m_key(key) { window.installEventFilter(this); }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key);
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+// Presses and releases a key in a window as the keyboard does. Returns
+// whether the bridge held it, once it has arrived.
+bool ClickKey(QWindow &window, QKeyCombination key)
+{
+    KeyReleaseSeen release(window, key.key());
+    if (key.key() == Qt::Key_Alt) {
+        // As the keyboard reports Alt: held while it is pressed.
+        QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(&window, Qt::Key_Alt);
+    } else {
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+    }
+    const bool held = !release.seen;
+    if (!QTest::qWaitFor([&] { return release.seen; }))
+        QTest::qFail("the key never reached the window", __FILE__, __LINE__);
+    return held;
+}
 
 // The compositor module takes Linux's input code of the left button
 // (BTN_LEFT of <linux/input-event-codes.h>), spelled out here so that the
@@ -155,19 +196,24 @@ void PressKeys(QMainWindow &mainWindow, const QString &keys)
                      qPrintable("the focus is not back in the window before " + key));
         }
         QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
-        if (key == "Alt") {
-            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-            QTest::keyRelease(window, Qt::Key_Alt);
-            continue;
-        }
-        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        const QKeyCombination combination =
+            key == "Alt" ? QKeyCombination(Qt::Key_Alt) : QKeySequence::fromString(key)[0];
         QVERIFY2(combination.key() != Qt::Key_unknown, qPrintable("no key " + key));
-        QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+        ClickKey(*window, combination);
+        if (QTest::currentTestFailed())
+            return;
         // A list that the key opened is on screen before the next key, as a
         // person sees it before pressing on.
         if (QWidget *list = QApplication::activePopupWidget())
             QVERIFY2(QTest::qWaitForWindowExposed(list), qPrintable("the list is not shown after " + key));
     }
+}
+
+QString AccessibilityStateOfKeys(QWidget &window)
+{
+    if (!QAccessible::isActive())
+        return "off";
+    return ClickKey(*window.windowHandle(), QKeyCombination(Qt::Key_Shift)) ? "keys held" : "on";
 }
 
 namespace {

@@ -36,8 +36,17 @@ void MovePointer(QWidget &window, QPoint point);
 // so that the window's shortcuts, an open menu and a modal box each take what
 // they would take from a real keyboard. `keys` are separated by blanks, each
 // as QKeySequence spells it ("F10", "Ctrl+C", "Down"); "Alt" alone is a press
-// and release of the Alt key with nothing in between.
+// and release of the Alt key with nothing in between. Where Qt's
+// accessibility bridge holds keys for a screen reader, each key is waited for
+// until the bridge has delivered it, as a person waits for the screen reader.
 void PressKeys(QMainWindow &window, const QString &keys);
+
+// The state of accessibility that the window's keys meet: "off" (Qt's
+// accessibility is not active), "on" (it is active, and the bridge passes
+// keys straight on, as it does while no screen reader listens) or "keys held"
+// (the bridge holds each key until a screen reader has let it pass). Learnt
+// by pressing Shift, which the window ignores, and waiting for it to arrive.
+QString AccessibilityStateOfKeys(QWidget &window);
 
 // What a message box showed before the test dismissed it.
 struct ReportSeen {
