@@ -1,0 +1,34 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "ui/menu_list_style.h"
+
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
+
+namespace tempconv {
+namespace {
+
+// Fusion's proportion of an item's height that its check column takes, and
+// the narrowest column, at 96 dpi, that it sizes the item for.
+constexpr double FusionCheckColumnPerHeight = 0.79;
+constexpr int FusionSizedCheckColumn = 21;
+
+} // namespace
+
+MenuListStyle::MenuListStyle(const QString &baseStyle) : QProxyStyle(baseStyle) {}
+
+QSize MenuListStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                                      const QWidget *widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (type != CT_MenuItem || !item || item->text.isEmpty() || baseStyle()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+        return size;
+    const int drawnColumn = int(size.height() * FusionCheckColumnPerHeight);
+    const int sizedColumn = FusionSizedCheckColumn * item->fontMetrics.fontDpi() / 96;
+    size.rwidth() += std::max(0, drawnColumn - sizedColumn);
+    return size;
+}
+
+} // namespace tempconv
