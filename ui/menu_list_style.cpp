@@ -23,7 +23,8 @@ QSize MenuListStyle::sizeFromContents(ContentsType type, const QStyleOption *opt
 {
     QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-    if (type != CT_MenuItem || !item || item->text.isEmpty() || baseStyle()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+    const bool fusion = baseStyle()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+    if (type != CT_MenuItem || !item || item->text.isEmpty() || !fusion)
         return size;
     const int drawnColumn = int(size.height() * FusionCheckColumnPerHeight);
     const int sizedColumn = FusionSizedCheckColumn * item->fontMetrics.fontDpi() / 96;
