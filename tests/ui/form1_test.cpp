@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -541,24 +542,27 @@ private slots:
     void largeDesktopFonts_data()
     {
         QTest::addColumn<int>("points");
-        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<int>("openedAt"); // the desktop's font size as the window opened
         for (int points : {9, 12, 14, 18, 22, 28})
-            QTest::addRow("%d pt", points) << points << false;
-        QTest::addRow("28 pt while open") << 28 << true;
+            QTest::addRow("%d pt", points) << points << points;
+        QTest::addRow("28 pt while open") << 28 << 9;
+        QTest::addRow("9 pt while open, after 28") << 9 << 28;
     }
     void largeDesktopFonts()
     {
         QFETCH(int, points);
-        QFETCH(bool, whileOpen);
-        QFont desktopFont = QApplication::font();
-        desktopFont.setPointSize(points);
-        if (!whileOpen)
-            m_form.reset();
-        QApplication::setFont(desktopFont);
-        if (!whileOpen)
-            openWindow();
+        QFETCH(int, openedAt);
+        const auto setDesktopFont = [this](int size) {
+            QFont font = m_desktopFont;
+            font.setPointSize(size);
+            QApplication::setFont(font);
+        };
+        m_form.reset();
+        setDesktopFont(openedAt);
+        openWindow();
         if (QTest::currentTestFailed())
             return;
+        setDesktopFont(points);
         // The application passes its new font on to its widgets through
         // their event queues.
         QMenuBar *bar = m_form->menuBar();
@@ -568,7 +572,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QTRY_COMPARE(barItemsInView(), QStringList({"T0", "T7"}));
+        // The window widens only as much as the bar needs, if at all.
+        QTRY_COMPARE(m_form->width(), std::max(layout::ClientArea.width(), bar->sizeHint().width()));
+        QCOMPARE(barItemsInView(), QStringList({"T0", "T7"}));
         const QList<DrawnText> onTheBar = TextDrawnBy(*bar);
         for (QAction *item : bar->actions())
             QCOMPARE(textPaintedWithin(onTheBar, bar->actionGeometry(item)), item->text());
