@@ -98,6 +98,8 @@ void Form1::fitTheMenuBar()
     setFixedSize(width, menuBar()->heightForWidth(width) + layout::ClientArea.height());
 }
 
+// The window colour also beside the client area, where the window is wider,
+// so that the form reads as one.
 void Form1::paintEvent(QPaintEvent *)
 {
     const int barHeight = menuBar()->height();

@@ -9,8 +9,8 @@
 namespace tempconv {
 namespace {
 
-// Fusion's proportion of an item's height that its check column takes, and
-// the narrowest column, at 96 dpi, that it sizes the item for.
+// The share of an item's height that Fusion's check column takes, and the
+// column's least width at 96 dpi, the one that Fusion sizes the item for.
 constexpr double FusionCheckColumnPerHeight = 0.79;
 constexpr int FusionSizedCheckColumn = 21;
 

@@ -8,11 +8,11 @@ namespace tempconv {
 
 // A drop-down list in the desktop's style, with one change: every item is
 // wide enough for its caption in full at any font size the desktop sets.
-// Fusion draws an item's check column 0.79 of the item's height wide but
-// sizes the item for a column of at most 21 pixels (at 96 dpi): from about
-// 20 points on, the column eats into the caption, which Fusion then elides
-// in its middle ("Fahrenhei… Celsius"). The item is widened by what the drawn
-// column takes beyond that.
+// Fusion draws an item's check column 0.79 of the item's height wide, and 21
+// pixels at least (at 96 dpi), but sizes the item with room for that least
+// width only: from about 20 points on, the column takes room from the
+// caption, which Fusion then elides in its middle ("Fahrenhei… Celsius").
+// The item is widened by what the drawn column takes beyond its least width.
 class MenuListStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -582,6 +582,10 @@ private slots:
         QCOMPARE(clientArea()->y(), bar->height());
         QVERIFY(m_form->rect().contains(clientArea()->geometry()));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        // Beside the client area the window shows its colour too.
+        if (m_form->width() > layout::ClientArea.width())
+            QCOMPARE(m_form->grab().toImage().pixelColor(m_form->width() - 2, bar->height() + 2),
+                     layout::WindowBackground);
 
         // Alt and F10 put the keyboard on the first item, Right on Clear;
         // what is highlighted is what Return runs. (Windows draws the
