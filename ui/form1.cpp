@@ -8,6 +8,7 @@
 #include "ui/form_layout.h"
 #include "ui/menu_bar_keys.h"
 #include "ui/menu_bar_style.h"
+#include "ui/menu_list_style.h"
 #include "ui/picture_label.h"
 #include "ui/result_announcement.h"
 #include "ui/result_label.h"
@@ -21,6 +22,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tempconv {
 namespace {
@@ -64,8 +67,43 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(clientArea);
     buildControls(clientArea);
     buildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed in size, but by the window itself rather than by its layout,
+    // which would keep it as narrow as the client area.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    fitTheMenuBar();
     m_entry->setFocus();
+}
+
+bool Form1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitTheMenuBar();
+    return handled;
+}
+
+// At a large desktop font the two bar items no longer fit beside each other
+// in the client area's width; Qt's bar would then move "Clear" into its "»"
+// button, where the keyboard reaches it unseen, and from about 24 points on
+// "Temp. Conversion" alone is wider than the client area. So the window
+// widens just as much as the bar needs for both items in one row, and not at
+// all at usual sizes. A second row of the bar, as other desktops' bars wrap,
+// would keep neither item whole once one alone is wider than the window, and
+// Qt's bar has one row only. The client area keeps its size and layout at
+// the window's left, as on a form made wider, with the window colour beside
+// it.
+void Form1::fitTheMenuBar()
+{
+    const int width = std::max(layout::ClientArea.width(), menuBar()->sizeHint().width());
+    setFixedSize(width, menuBar()->heightForWidth(width) + layout::ClientArea.height());
+}
+
+// The window colour also beside the client area, where the window is wider,
+// so that the form reads as one.
+void Form1::paintEvent(QPaintEvent *)
+{
+    const int barHeight = menuBar()->height();
+    QPainter(this).fillRect(0, barHeight, width(), height() - barHeight, layout::WindowBackground);
 }
 
 // Created from the back to the front, so that sibling order is the stacking
@@ -106,6 +144,9 @@ void Form1::buildMenus()
     menuBar()->setStyle(barStyle);
     m_conversions = menuBar()->addMenu("Temp. Conversion");
     m_conversions->setObjectName("T0");
+    auto *listStyle = new MenuListStyle(QApplication::style()->name());
+    listStyle->setParent(m_conversions);
+    m_conversions->setStyle(listStyle);
     for (const ConversionRow &row : ConversionTable) {
         QAction *action = m_conversions->addAction(QString::fromStdU16String(std::u16string(row.caption)));
         action->setObjectName(QString::fromLatin1(row.menuItem.data(), qsizetype(row.menuItem.size())));

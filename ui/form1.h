@@ -37,9 +37,16 @@ public:
     void SetLineCaption(int line, std::u16string_view text) override;
     void SetPictureVisible(int slot, bool visible) override;
 
+protected:
+    // Each change of what the menu bar needs (the desktop's font, the style)
+    // reaches the window as a layout request.
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void buildControls(QWidget *clientArea);
     void buildMenus();
+    void fitTheMenuBar();
     void onConversionTriggered(const ConversionRow &row);
     void onClearTriggered();
     // Ctrl+C in the entry with nothing selected in it copies the selection in

@@ -6,6 +6,7 @@
 #include "ui/program_identity.h"
 #include "ui/result_label.h"
 #include "contrast.h"
+#include "drawn_text.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -29,8 +31,10 @@ using tempconv::testing::AccessibilityStateOfKeys;
 using tempconv::testing::ChooseMenuItem;
 using tempconv::testing::ContrastRatio;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::DrawnText;
 using tempconv::testing::MovePointer;
 using tempconv::testing::PressKeys;
+using tempconv::testing::TextDrawnBy;
 using tempconv::testing::WaitForWindowActive;
 
 namespace {
@@ -52,6 +56,14 @@ class Form1Test : public QObject {
 private:
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<tempconv::testing::UnexpectedReportGuard> m_guard;
+    QFont m_desktopFont; // the application's font as the desktop set it
+
+    void openWindow()
+    {
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(WaitForWindowActive(*m_form));
+    }
 
     template <typename T> T *control(const QString &name)
     {
@@ -125,12 +137,55 @@ private:
         return window.isNull() ? bar->grab().toImage() : window.copy(bar->geometry());
     }
 
+    // The entry and the result lines show the text font, whatever font the
+    // desktop sets for the rest.
+    void checkTextFont()
+    {
+        for (QWidget *widget : {static_cast<QWidget *>(entry()), static_cast<QWidget *>(line(1)),
+                                static_cast<QWidget *>(line(2))}) {
+            const QFontInfo font(widget->font());
+            QVERIFY2(font.family() == "Calisto MT" || font.family() == "Linux Libertine O", qPrintable(font.family()));
+            QVERIFY(font.bold());
+            QVERIFY(font.italic());
+            QCOMPARE(font.pixelSize(), 27);
+            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(0x00B0)));
+        }
+    }
+
+    // The bar items, "T0" for the title of the list and "T7" for Clear, that
+    // show on the bar, rather than behind its "»" button.
+    QStringList barItemsInView()
+    {
+        QMenuBar *bar = m_form->menuBar();
+        QStringList inView;
+        for (QAction *item : bar->actions())
+            if (!bar->actionGeometry(item).isEmpty() && bar->rect().contains(bar->actionGeometry(item)))
+                inView << (item->menu() ? item->menu()->objectName() : item->objectName());
+        return inView;
+    }
+
+    // What was painted wholly inside `rect`: the runs of text that start and
+    // end there, joined, with blanks at either end left off.
+    static QString textPaintedWithin(const QList<DrawnText> &painted, const QRect &rect)
+    {
+        QString text;
+        for (const DrawnText &run : painted) {
+            const qreal end = run.baselineStart.x() + QFontMetricsF(run.font).horizontalAdvance(run.text);
+            if (rect.contains(run.baselineStart.toPoint()) && end <= rect.x() + rect.width())
+                text += run.text;
+        }
+        return text.trimmed();
+    }
+
     // The bar items that stand out from the bar by a contrast of at least
-    // 3:1, each by the colour that fills most of it.
+    // 3:1, each by the colour that fills most of it. The bar's own colour is
+    // taken in its margin before the first item: the window may be just as
+    // wide as the items, with no margin after the last.
     QStringList highlightedBarItems()
     {
         const QImage bar = menuBarPixels();
-        const QColor barColour = bar.pixelColor(bar.width() - 3, bar.height() / 2);
+        const int firstItemLeft = m_form->menuBar()->actionGeometry(m_form->menuBar()->actions().constFirst()).left();
+        const QColor barColour = bar.pixelColor(firstItemLeft / 2, bar.height() / 2);
         QStringList highlighted;
         for (QAction *item : m_form->menuBar()->actions()) {
             const QRect rect = m_form->menuBar()->actionGeometry(item);
@@ -153,14 +208,13 @@ private slots:
         // must not pass silently as another.
         QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
         ApplyProgramIdentity(*qApp);
+        m_desktopFont = QApplication::font();
     }
 
     void init()
     {
         m_guard = std::make_unique<tempconv::testing::UnexpectedReportGuard>();
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(WaitForWindowActive(*m_form));
+        openWindow();
         // Where TEMPCONV_ACCESSIBILITY names a state of accessibility, the
         // window meets it before the test goes on: Qt's bridge reaches the
         // accessibility bus, and learns that a screen reader listens, only
@@ -172,6 +226,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+        QApplication::setFont(m_desktopFont);
         QVERIFY2(m_guard->unexpectedTitle().isEmpty(), qPrintable("unexpected report " + m_guard->unexpectedTitle()));
         m_guard.reset();
     }
@@ -275,18 +330,7 @@ private slots:
         QCOMPARE(entry()->maxLength(), std::numeric_limits<int>::max());
     }
 
-    void textFont()
-    {
-        for (QWidget *widget : {static_cast<QWidget *>(entry()), static_cast<QWidget *>(line(1)),
-                                static_cast<QWidget *>(line(2))}) {
-            const QFontInfo font(widget->font());
-            QVERIFY2(font.family() == "Calisto MT" || font.family() == "Linux Libertine O", qPrintable(font.family()));
-            QVERIFY(font.bold());
-            QVERIFY(font.italic());
-            QCOMPARE(font.pixelSize(), 27);
-            QVERIFY(QFontMetrics(widget->font()).inFont(QChar(0x00B0)));
-        }
-    }
+    void textFont() { checkTextFont(); }
 
     // The window colour fills the client area, while each result line keeps
     // the standard background of a label.
@@ -497,6 +541,86 @@ private slots:
         }
         const QStringList expected = highlighted.isEmpty() ? QStringList() : QStringList{highlighted};
         QTRY_COMPARE(highlightedBarItems(), expected);
+    }
+
+    // Large desktop fonts, as low-vision users set them, before the window
+    // opens or while it is open: the menus follow the desktop's font, while
+    // the entry and the result lines keep the text font. Both bar items stay
+    // whole on the bar, the highlight shows where the keyboard is, every list
+    // item shows its caption whole, and the client area keeps its size.
+    void largeDesktopFonts_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("openedAt"); // the desktop's font size as the window opened
+        for (int points : {9, 12, 14, 18, 22, 28})
+            QTest::addRow("%d pt", points) << points << points;
+        QTest::addRow("28 pt while open") << 28 << 9;
+        QTest::addRow("9 pt while open, after 28") << 9 << 28;
+    }
+    void largeDesktopFonts()
+    {
+        QFETCH(int, points);
+        QFETCH(int, openedAt);
+        const auto setDesktopFont = [this](int size) {
+            QFont font = m_desktopFont;
+            font.setPointSize(size);
+            QApplication::setFont(font);
+        };
+        m_form.reset();
+        setDesktopFont(openedAt);
+        openWindow();
+        if (QTest::currentTestFailed())
+            return;
+        setDesktopFont(points);
+        // The application passes its new font on to its widgets through
+        // their event queues.
+        QMenuBar *bar = m_form->menuBar();
+        QTRY_COMPARE(bar->font().pointSize(), points);
+        QTRY_COMPARE(control<QMenu>("T0")->font().pointSize(), points);
+        checkTextFont();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The window widens only as much as the bar needs, if at all.
+        QTRY_COMPARE(m_form->width(), std::max(layout::ClientArea.width(), bar->sizeHint().width()));
+        QCOMPARE(barItemsInView(), QStringList({"T0", "T7"}));
+        const QList<DrawnText> onTheBar = TextDrawnBy(*bar);
+        for (QAction *item : bar->actions())
+            QCOMPARE(textPaintedWithin(onTheBar, bar->actionGeometry(item)), item->text());
+        QCOMPARE(clientArea()->size(), layout::ClientArea);
+        QCOMPARE(clientArea()->y(), bar->height());
+        QVERIFY(m_form->rect().contains(clientArea()->geometry()));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        // Beside the client area the window shows its colour too.
+        if (m_form->width() > layout::ClientArea.width())
+            QCOMPARE(m_form->grab().toImage().pixelColor(m_form->width() - 2, bar->height() + 2),
+                     layout::WindowBackground);
+
+        // Alt and F10 put the keyboard on the first item, Right on Clear;
+        // what is highlighted is what Return runs. (Windows draws the
+        // highlight in its own theme's colours, which are not judged.)
+        const auto keyboardShows = [&](const QString &keys, const QString &barItem) {
+            PressKeys(*m_form, keys);
+            QCOMPARE(barItemOfTheKeyboard(), barItem);
+            if (QGuiApplication::platformName() != "windows")
+                QTRY_COMPARE(highlightedBarItems(), barItem.isEmpty() ? QStringList() : QStringList{barItem});
+        };
+        typeEntry("212");
+        keyboardShows("Alt", "T0");
+        keyboardShows("Alt", "");
+        keyboardShows("F10", "T0");
+        if (QTest::currentTestFailed())
+            return;
+        auto *list = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(list);
+        const QList<DrawnText> inTheList = TextDrawnBy(*list);
+        for (QAction *item : list->actions())
+            QCOMPARE(textPaintedWithin(inTheList, list->actionGeometry(item)), item->text().trimmed());
+        keyboardShows("Right", "T7");
+        if (QTest::currentTestFailed())
+            return;
+        PressKeys(*m_form, "Return");
+        QCOMPARE(entry()->text(), "");
     }
 
     // While the report is open, keys meant for the window do not reach it: a

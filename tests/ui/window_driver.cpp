@@ -105,20 +105,24 @@ bool PointOnCompositor(QWidget &window, QPoint point)
 // through the compositor, and asks for the popup's grab with the serial of
 // the last press, which the compositor checks against its own; a test's own
 // clicks and keys are made inside the process. Where the compositor can work
-// the mouse for the test, the window is clicked there once, in the middle,
-// where this window shows a picture that takes no clicks, and the pointer
-// goes back out of the way.
+// the mouse for the test, the window is clicked there once, in the middle of
+// its client area, where this window shows a picture that takes no clicks
+// whatever the height of the menu bar above, and the pointer goes back out of
+// the way.
 bool ClickOnCompositor(QWidget &window)
 {
     if (!OnCompositor())
         return true;
+    const auto *mainWindow = qobject_cast<QMainWindow *>(&window);
+    const QPoint middle = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget()->geometry().center()
+                                                                    : window.rect().center();
     PointerSeen pointer;
     qApp->installEventFilter(&pointer);
     // The compositor finds what is under the pointer among the windows it has
     // drawn, which a window just shown may not be among yet: the pointer is
     // moved there again until the window notices it.
     for (int attempt = 0; attempt < 50 && !pointer.entered; ++attempt) {
-        if (!PointOnCompositor(window, window.rect().center()))
+        if (!PointOnCompositor(window, middle))
             break;
         (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
     }
