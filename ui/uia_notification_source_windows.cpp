@@ -4,13 +4,16 @@
 
 #include <QWidget>
 
+#include <uiautomationclient.h>
+
 #include <atomic>
 
 namespace tempconv {
 namespace {
 
-// An element with nothing of its own to tell: UI Automation takes its name,
-// type and place from the window that serves it.
+// An element with nothing of its own to tell but a name, which inspection
+// tools show: UI Automation takes its type and place from the window that
+// serves it.
 class HostedElement final : public IRawElementProviderSimple {
 public:
     explicit HostedElement(HWND host) : m_host(host) {}
@@ -53,11 +56,15 @@ public:
         *pattern = nullptr;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID, VARIANT *value) override
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT *value) override
     {
         if (!value)
             return E_POINTER;
         VariantInit(value);
+        if (property == UIA_NamePropertyId) {
+            value->vt = VT_BSTR;
+            value->bstrVal = SysAllocString(UiaNotificationSource::ElementName);
+        }
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple **host) override

@@ -16,7 +16,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <uiautomationclient.h>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace tempconv;
@@ -58,11 +62,48 @@ bool RunningUnderWine()
 }
 
 // A function of the system's UI Automation client API, which the program
-// itself never calls.
+// itself never calls. A node handle (HUIANODE) passes as a pointer.
 template <typename Function> Function UiaClientFunction(const char *name)
 {
     return reinterpret_cast<Function>(
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"uiautomationcore.dll"), name)));
+}
+
+struct ClientReading {
+    std::atomic<bool> done = false;
+    HRESULT result = E_FAIL;
+    QString name;
+};
+
+// Reads the name of the element that `window` serves as a UI Automation
+// client in a thread of its own does, as screen readers do from a process of
+// their own: the client's request reaches the window in its own thread,
+// which answers it while the caller's event loop runs. The client ends with
+// the process should the window never answer.
+std::shared_ptr<ClientReading> ReadServedNameInClientThread(HWND window)
+{
+    auto reading = std::make_shared<ClientReading>();
+    std::thread([window, reading] {
+        const auto nodeFromHandle = UiaClientFunction<HRESULT(WINAPI *)(HWND, void **)>("UiaNodeFromHandle");
+        const auto getPropertyValue =
+            UiaClientFunction<HRESULT(WINAPI *)(void *, PROPERTYID, VARIANT *)>("UiaGetPropertyValue");
+        const auto nodeRelease = UiaClientFunction<BOOL(WINAPI *)(void *)>("UiaNodeRelease");
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        void *node = nullptr;
+        reading->result = nodeFromHandle(window, &node);
+        if (SUCCEEDED(reading->result)) {
+            VARIANT name;
+            VariantInit(&name);
+            reading->result = getPropertyValue(node, UIA_NamePropertyId, &name);
+            if (name.vt == VT_BSTR)
+                reading->name = FromSystemString(name.bstrVal);
+            VariantClear(&name);
+            nodeRelease(node);
+        }
+        CoUninitialize();
+        reading->done = true;
+    }).detach();
+    return reading;
 }
 
 } // namespace
@@ -172,6 +213,7 @@ private slots:
         ChooseMenuItem(*m_form, "T1");
         ChooseMenuItem(*m_form, "T7");
         QCOMPARE(raised.size(), 2u);
+        verifyRaised(raised[0], "Fahrenheit=212" + Degrees + ", Celsius=100" + Degrees);
         verifyRaised(raised[1], "Cleared");
         QCOMPARE(raised[1].element, raised[0].element);
     }
@@ -184,6 +226,7 @@ private slots:
         typeEntry("212");
         ChooseMenuItem(*m_form, "T1");
         QCOMPARE(raised.size(), 1u);
+        QVERIFY(source());
         const HWND host = source()->hostWindow();
         QCOMPARE(GetParent(host), reinterpret_cast<HWND>(m_form->winId()));
         QVERIFY(!IsWindowVisible(host));
@@ -196,9 +239,10 @@ private slots:
         QVERIFY(hostElement);
         hostElement->Release();
 
-        const auto hasServerSideProvider = UiaClientFunction<BOOL(WINAPI *)(HWND)>("UiaHasServerSideProvider");
-        QVERIFY(hasServerSideProvider);
-        QVERIFY(hasServerSideProvider(host));
+        const std::shared_ptr<ClientReading> reading = ReadServedNameInClientThread(host);
+        QTRY_VERIFY_WITH_TIMEOUT(reading->done, 60000);
+        QCOMPARE(reading->result, S_OK);
+        QCOMPARE(reading->name, "Command outcomes");
     }
 
     // Where UI Automation lacks the function (Wine 8), the program finds it
