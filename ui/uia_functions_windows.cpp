@@ -3,17 +3,6 @@
 #include "ui/uia_functions_windows.h"
 
 namespace tempconv {
-namespace {
-
-// GetProcAddress answers with a pointer to a function of no particular
-// signature; it becomes the named one by way of void (*)(), which converts
-// to any function pointer type without a warning.
-template <typename Function> Function Resolve(HMODULE library, const char *name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
-} // namespace
 
 UiaFunctions ResolveUiaFunctions()
 {
@@ -23,10 +12,10 @@ UiaFunctions ResolveUiaFunctions()
     if (!library)
         return {};
     return {
-        Resolve<UiaRaiseNotificationEventFunction>(library, "UiaRaiseNotificationEvent"),
-        Resolve<UiaReturnRawElementProviderFunction>(library, "UiaReturnRawElementProvider"),
-        Resolve<UiaHostProviderFromHwndFunction>(library, "UiaHostProviderFromHwnd"),
-        Resolve<UiaDisconnectProviderFunction>(library, "UiaDisconnectProvider"),
+        ResolveFunction<UiaRaiseNotificationEventFunction>(library, "UiaRaiseNotificationEvent"),
+        ResolveFunction<UiaReturnRawElementProviderFunction>(library, "UiaReturnRawElementProvider"),
+        ResolveFunction<UiaHostProviderFromHwndFunction>(library, "UiaHostProviderFromHwnd"),
+        ResolveFunction<UiaDisconnectProviderFunction>(library, "UiaDisconnectProvider"),
     };
 }
 

@@ -48,6 +48,15 @@ struct UiaFunctions {
     UiaDisconnectProviderFunction disconnectProvider = nullptr;
 };
 
+// A function of a loaded DLL, null if the DLL lacks it. GetProcAddress
+// answers with a pointer to a function of no particular signature; it
+// becomes the named one by way of void (*)(), which converts to any function
+// pointer type without a warning.
+template <typename Function> Function ResolveFunction(HMODULE library, const char *name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
 // The functions as the system's uiautomationcore.dll has them, loaded from
 // the system folder only (never from beside the program or the current
 // folder, where anyone could put a DLL of that name).

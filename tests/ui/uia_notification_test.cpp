@@ -65,8 +65,7 @@ bool RunningUnderWine()
 // itself never calls. A node handle (HUIANODE) passes as a pointer.
 template <typename Function> Function UiaClientFunction(const char *name)
 {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"uiautomationcore.dll"), name)));
+    return ResolveFunction<Function>(GetModuleHandleW(L"uiautomationcore.dll"), name);
 }
 
 struct ClientReading {
