@@ -25,11 +25,12 @@ namespace tempconv {
 // The object id with which UI Automation asks a window for its element.
 constexpr LONG UiaRootObjectId = -25;
 
-// Two values of UiaRaiseNotificationEvent's enumerations, NotificationKind and
-// NotificationProcessing, which pass as ints.
-// A command has completed and says how it ended:
+// UiaRaiseNotificationEvent's enumerations NotificationKind and
+// NotificationProcessing pass as ints; the program uses one value of each.
+// The notification tells how a command ended:
 constexpr int UiaNotificationKindActionCompleted = 2;
-// Never dropped, and of several of the same activity only the newest is spoken:
+// It is never dropped, and of several of one activity only the newest is
+// spoken:
 constexpr int UiaNotificationProcessingImportantMostRecent = 1;
 
 using UiaRaiseNotificationEventFunction = HRESULT(WINAPI *)(IRawElementProviderSimple *provider, int notificationKind,

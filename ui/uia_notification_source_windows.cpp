@@ -63,7 +63,7 @@ public:
         VariantInit(value);
         if (property == UIA_NamePropertyId) {
             value->vt = VT_BSTR;
-            value->bstrVal = SysAllocString(UiaNotificationSource::ElementName);
+            value->bstrVal = SysAllocString(L"Command outcomes");
         }
         return S_OK;
     }

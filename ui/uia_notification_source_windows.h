@@ -21,8 +21,6 @@ class UiaNotificationSource : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const wchar_t *ElementName = L"Command outcomes";
-
     // `window` is a top-level widget, whose child this becomes.
     explicit UiaNotificationSource(QWidget &window);
     ~UiaNotificationSource() override;
