@@ -256,7 +256,7 @@ private slots:
         QVERIFY(!system.raiseNotificationEvent);
         UiaFunctionsInUse().raiseNotificationEvent = system.raiseNotificationEvent;
         typeEntry("212");
-        for (const QString &item : {"T1", "T2", "T3", "T4", "T5", "T6", "T7"})
+        for (const char *item : {"T1", "T2", "T3", "T4", "T5", "T6", "T7"})
             ChooseMenuItem(*m_form, item);
         QCOMPARE(m_form->findChild<QLineEdit *>("Text1")->text(), "");
         typeEntry("100");
