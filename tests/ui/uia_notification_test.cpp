@@ -180,6 +180,8 @@ private slots:
         ChooseMenuItem(*m_form, item);
         QCOMPARE(raised.size(), 2u);
         verifyRaised(raised[0], text);
+        if (QTest::currentTestFailed())
+            return;
         verifyRaised(raised[1], text);
         QCOMPARE(raised[1].activity, raised[0].activity);
     }
@@ -242,6 +244,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(reading->done, 60000);
         QCOMPARE(reading->result, S_OK);
         QCOMPARE(reading->name, "Command outcomes");
+    }
+
+    // Qt may replace the window's native window, and the hidden child
+    // window goes with it: the next outcome comes from an element served in
+    // the new one.
+    void replacedNativeWindowServesANewElement()
+    {
+        ChooseMenuItem(*m_form, "T7");
+        QVERIFY(source());
+        const HWND firstHost = source()->hostWindow();
+        m_form->hide();
+        m_form->windowHandle()->destroy();
+        QVERIFY(!IsWindow(firstHost));
+        m_form->show();
+        QVERIFY(WaitForWindowActive(*m_form));
+        ChooseMenuItem(*m_form, "T7");
+        QCOMPARE(raised.size(), 2u);
+        verifyRaised(raised[1], "Cleared");
+        QCOMPARE(GetParent(source()->hostWindow()), reinterpret_cast<HWND>(m_form->winId()));
+        QVERIFY(IsWindow(source()->hostWindow()));
     }
 
     // Where UI Automation lacks the function (Wine 8), the program finds it
