@@ -3,6 +3,7 @@
 #include "ui/result_announcement.h"
 
 #include "ui/atspi_events.h"
+#include "ui/uia_notification.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -70,6 +71,7 @@ void ResultAnnouncement::describe(const QString &text)
     } else if (!m_focusBackFromMenu) {
         SendAtSpiDescriptionChange(m_entry, text);
     }
+    RaiseUiaNotification(m_entry, text);
 }
 
 } // namespace tempconv

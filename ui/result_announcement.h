@@ -21,6 +21,10 @@ namespace tempconv {
 // while the screen reader follows its items; when a command is chosen from
 // it, the screen reader is told that the focus is back in the entry, where it
 // would otherwise go on placing it on an item that is gone.
+//
+// On Windows, whose screen readers hear no change of a description, each
+// outcome is also raised as a UI Automation notification
+// (uia_notification.h); a withdrawn one raises nothing.
 class ResultAnnouncement : public QObject {
     Q_OBJECT
 
