@@ -4,7 +4,9 @@
 // Large pastes into the entry, over and over, as a person might paste a
 // whole file by mistake: the entry holds every character pasted, the window
 // goes on converting, and the memory a paste took is given back once its
-// text is gone from the entry. Reads memory from Linux's /proc.
+// text is gone from the entry. Reads memory from Linux's /proc. And every
+// other way of editing much at once.
+#include "ui/entry_box.h"
 #include "ui/form1.h"
 #include "ui/result_label.h"
 #include "memory_in_use.h"
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tempconv;
@@ -63,6 +67,22 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Opens the entry's context menu from the keyboard and chooses an item.
+    void chooseFromContextMenu(const QString &item)
+    {
+        QTest::keyClick(entry(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&](const QAction *action) {
+            return action->text().section('\t', 0, 0) == item;
+        });
+        QVERIFY2(found != actions.end(), qPrintable("no item " + item));
+        QVERIFY((*found)->isEnabled());
+        (*found)->trigger();
+        menu->close();
+    }
+
 private slots:
     void init()
     {
@@ -108,6 +128,69 @@ private slots:
         QTest::keyClicks(entry(), "212");
         m_form->findChild<QAction *>("T1")->trigger();
         QCOMPARE(m_form->findChild<ResultLabel *>("Label2")->caption(), QStringLiteral("Celsius=100 \u00B0"));
+    }
+
+    // Every way of editing much at once keeps every character and leaves the
+    // cursor where Qt's own edit would; only an edit of a few characters can
+    // be undone, as that alone is kept in the undo history.
+    void largeEditsKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength"); // 0: the cursor at selectionStart
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("edit"); // keys, or "menu " and the item of the entry's context menu
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addColumn<bool>("undoable");
+        const QString large(EntryBox::LargestUndoableEdit + 1, '9');
+        const int size = int(large.size());
+        const QString framed = '1' + large + '4';
+        QTest::newRow("Ctrl+V at the cursor") << "1234" << 2 << 0 << large << "Ctrl+V" << "12" + large + "34"
+                                              << 2 + size << large << false;
+        QTest::newRow("Ctrl+V over a selection")
+            << "1234" << 1 << 2 << large << "Ctrl+V" << '1' + large + '4' << 1 + size << large << false;
+        QTest::newRow("Ctrl+V of a few characters")
+            << "1234" << 1 << 2 << "55" << "Ctrl+V" << "1554" << 3 << "55" << true;
+        QTest::newRow("Ctrl+X") << framed << 1 << size << "held" << "Ctrl+X" << "14" << 1 << large << false;
+        QTest::newRow("BackSpace") << framed << 1 << size << "held" << "Backspace" << "14" << 1 << "held" << false;
+        QTest::newRow("Delete") << framed << 1 << size << "held" << "Del" << "14" << 1 << "held" << false;
+        QTest::newRow("typing over") << framed << 1 << size << "held" << "7" << "174" << 2 << "held" << false;
+        QTest::newRow("Paste on the menu")
+            << "1234" << 1 << 2 << large << "menu &Paste" << '1' + large + '4' << 1 + size << large << false;
+        QTest::newRow("Cut on the menu") << framed << 1 << size << "held" << "menu Cu&t" << "14" << 1 << large << false;
+        QTest::newRow("Delete on the menu")
+            << framed << 1 << size << "held" << "menu Delete" << "14" << 1 << "held" << false;
+        QTest::newRow("Delete on the menu, of a few characters")
+            << "1234" << 1 << 2 << "held" << "menu Delete" << "14" << 1 << "held" << true;
+    }
+    void largeEditsKeepEveryCharacter()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, edit);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        QFETCH(QString, clipboardAfter);
+        QFETCH(bool, undoable);
+        entry()->setText(before);
+        entry()->setCursorPosition(selectionStart);
+        if (selectionLength > 0)
+            entry()->setSelection(selectionStart, selectionLength);
+        QGuiApplication::clipboard()->setText(clipboard);
+        if (edit.startsWith("menu ")) {
+            chooseFromContextMenu(QLineEdit::tr(qPrintable(edit.mid(5))));
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(edit)[0];
+            QTest::keyClick(entry(), key.key(), key.keyboardModifiers());
+        }
+        QVERIFY(entry()->text() == after);
+        QCOMPARE(entry()->cursorPosition(), cursor);
+        QVERIFY(QGuiApplication::clipboard()->text() == clipboardAfter);
+        QCOMPARE(entry()->isUndoAvailable(), undoable);
     }
 };
 
