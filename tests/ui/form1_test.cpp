@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +396,12 @@ private slots:
             "212", none, "F10 Down Down Down Down Down Return", none, none,
             {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
         add("F10 Up wraps to the sixth", "212", none, "F10 Up", "T0", "T6", untouched);
+        // Space in the list is Return, as in the lists of the desktops.
+        add("F10 Space runs the first conversion", "212", none, "F10 Space", none, none, firstConversion);
+        add("F10 Down Space runs the second",
+            "100", none, "F10 Down Space", none, none, {"Celsius=100", "Fahrenheit=212", "Image2", "100"});
+        add("F10 Up Space runs the sixth",
+            "212", none, "F10 Up Space", none, none, {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
         add("Alt Right Return runs Clear", "212", "T2", "Alt Right Return", none, none, cleared);
         add("F10 Right highlights Clear", "212", "T2", "F10 Right", "T7", none, converted);
         add("F10 Right Return runs Clear", "212", "T2", "F10 Right Return", none, none, cleared);
@@ -451,6 +458,33 @@ private slots:
         if (listItem.isEmpty())
             QTRY_COMPARE(QApplication::focusWidget(), barItem.isEmpty() ? static_cast<QWidget *>(entry())
                                                                         : m_form->menuBar());
+    }
+
+    // Shift+F10, the desktops' key for a context menu, opens the entry's own
+    // menu where the Menu key opens it, at the text cursor, and leaves the
+    // menu bar alone; Escape gives the keyboard back to the entry.
+    void shiftF10OpensTheEntrysMenu()
+    {
+        typeEntry("212");
+        PressKeys(*m_form, "Shift+F10");
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->parentWidget(), entry());
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items << action->text().section('\t', 0, 0);
+        QVERIFY2(items.contains(QLineEdit::tr("&Paste")) && items.contains(QLineEdit::tr("Select All")),
+                 qPrintable(items.join(';')));
+        // Where a window system tells a client where its popups are.
+        if (QGuiApplication::platformName() != "wayland")
+            QCOMPARE(menu->pos(),
+                     entry()->mapToGlobal(entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+        QCOMPARE(barItemOfTheKeyboard(), QString());
+        PressKeys(*m_form, "Escape");
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), entry());
+        QCOMPARE(entry()->text(), "212");
+        QCOMPARE(line(1)->text(), "");
     }
 
     // The bar item that the keyboard is on, or the mouse over, is visibly
@@ -665,18 +699,31 @@ private slots:
     }
 
     // An overflow is reported, changes neither line nor picture, and the
-    // window goes on working.
+    // window goes on working. What the report asks for holds on both sides
+    // of zero: a number out of range, or one whose converted value is.
+    void overflowIsReportedAndWindowKeepsWorking_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("converted value too high") << "1E308" << "T2";
+        QTest::newRow("converted value too low") << "-1E308" << "T2";
+        QTest::newRow("number too high") << "1E309" << "T1";
+        QTest::newRow("number too low") << "-1E309" << "T1";
+    }
     void overflowIsReportedAndWindowKeepsWorking()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
         typeEntry("100");
         ChooseMenuItem(*m_form, "T2");
-        typeEntry("1E308");
-        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, "T2"); });
+        typeEntry(typed);
+        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, item); });
         QVERIFY(report.shown);
         QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
         QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
         QVERIFY2(report.informativeText.contains("Arithmetic fault: overflow."), qPrintable(report.informativeText));
-        QVERIFY2(report.informativeText.startsWith("The number is too large to convert. Enter a smaller temperature."),
+        QVERIFY2(report.informativeText.startsWith(
+                     "The number is too far from zero to convert. Enter a temperature closer to zero."),
                  qPrintable(report.informativeText));
         QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
         QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
