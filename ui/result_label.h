@@ -11,7 +11,9 @@ namespace tempconv {
 // available as the tooltip and as the accessible name. The line can be
 // selected with the mouse and copied from its context menu, and what is
 // copied is always taken from the whole caption, never from the elided text.
-// It never takes the keyboard focus, which stays in the entry.
+// It never takes the keyboard focus, which stays in the entry. Its selection
+// shows as plainly as the entry's would, whatever the style, and covers all
+// of what it copies.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -33,11 +35,15 @@ signals:
     void selectionMade();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showSelectionInActiveColours();
+    void highlightInkPastTheEnd();
     void tellOfSelection();
 
     QString m_caption;

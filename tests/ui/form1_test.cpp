@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -114,13 +115,49 @@ private:
         return items;
     }
 
-    // The menu bar as it reaches the screen; where no client may read the
-    // screen (Wayland), as the bar paints itself.
-    QImage menuBarPixels()
+    // A part of the window as it reaches the screen; where no client may
+    // read the screen (Wayland), as the part paints itself.
+    QImage pixelsOf(QWidget &part)
     {
-        QMenuBar *bar = m_form->menuBar();
         const QImage window = m_form->screen()->grabWindow(m_form->winId()).toImage();
-        return window.isNull() ? bar->grab().toImage() : window.copy(bar->geometry());
+        return window.isNull() ? part.grab().toImage()
+                               : window.copy(QRect(part.mapTo(m_form.get(), QPoint()), part.size()));
+    }
+    QImage menuBarPixels() { return pixelsOf(*m_form->menuBar()); }
+
+    // The columns of a result line that show highlighted, first and last
+    // ({-1, -1} if none): those that stand out from the line's background by
+    // a contrast of 3:1 at least, just below the text, where the highlight
+    // shows whole and no character is drawn.
+    std::pair<int, int> highlightedColumns(ResultLabel &line)
+    {
+        const QImage pixels = pixelsOf(line);
+        const QFontMetrics metrics(line.font());
+        const int belowText = std::max((line.height() - metrics.height()) / 2, 0) + metrics.ascent() +
+                              metrics.descent() / 2;
+        const QColor background = pixels.pixelColor(pixels.width() - 2, belowText);
+        std::pair<int, int> columns{-1, -1};
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (ContrastRatio(pixels.pixelColor(x, belowText), background) < 3.0)
+                continue;
+            if (columns.first < 0)
+                columns.first = x;
+            columns.second = x;
+        }
+        return columns;
+    }
+
+    // Drags the mouse across a result line, from one character to another,
+    // or on past the end of the line if `end` is its length.
+    void dragAcross(ResultLabel &line, int start, int end)
+    {
+        const QFontMetrics metrics(line.font());
+        const int y = line.height() / 2;
+        const auto xOf = [&](int position) { return metrics.horizontalAdvance(line.text().left(position)); };
+        const int endX = end == line.text().size() ? line.width() - 2 : xOf(end);
+        QTest::mousePress(&line, Qt::LeftButton, {}, QPoint(xOf(start), y));
+        QTest::mouseMove(&line, QPoint(endX, y));
+        QTest::mouseRelease(&line, Qt::LeftButton, {}, QPoint(endX, y));
     }
 
     // The bar items that stand out from the bar by a contrast of at least
@@ -696,6 +733,72 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
         QCOMPARE(QApplication::focusWidget(), entry());
+    }
+
+    // A selection in a result line shows, in every style, and covers
+    // exactly what Ctrl+C copies, up to the ink of the closing "°" that the
+    // italic font draws beyond its place. Once the user clicks into the
+    // entry and moves on, the selection gives way and Ctrl+C copies the
+    // result again.
+    void aLineSelectionShowsWhatIsCopied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("selected"); // by a drag, or "" for Select All on the line's menu
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("dragged across the start") << "212" << 0 << "Fahren" << "Fahren";
+        QTest::newRow("dragged over the end") << "451" << 10 << "=451" + Degrees << "=451" + Degrees;
+        QTest::newRow("Select All") << "212" << 0 << "" << "Fahrenheit=212" + Degrees;
+    }
+    void aLineSelectionShowsWhatIsCopied()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, start);
+        QFETCH(QString, selected);
+        QFETCH(QString, copied);
+        typeEntry(typed);
+        PressKeys(*m_form, "F10 Return");
+        ResultLabel *first = line(1);
+        QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
+        if (selected.isEmpty()) {
+            QTimer::singleShot(0, this, [] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                menu->actions().constLast()->trigger();
+                menu->close();
+            });
+            const QPoint middle(first->width() / 2, first->height() / 2);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, middle, first->mapToGlobal(middle));
+            QApplication::sendEvent(first, &request);
+        } else {
+            dragAcross(*first, start, start + int(selected.size()));
+        }
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+        // From the left of the first character copied to the right of the
+        // last one: to where the next one starts, or at the end of the line
+        // to the right of its ink.
+        const QFontMetrics metrics(first->font());
+        const int end = start + int(copied.size());
+        const int left = metrics.horizontalAdvance(first->text().left(start));
+        const int right = metrics.horizontalAdvance(first->text().left(end)) -
+                          (end == first->text().size() ? metrics.rightBearing(copied.back()) : 0);
+        QTRY_VERIFY(highlightedColumns(*first).first >= 0);
+        const auto [firstColumn, lastColumn] = highlightedColumns(*first);
+        QVERIFY2(firstColumn <= left + 1 && lastColumn >= right - 1,
+                 qPrintable(QStringLiteral("columns %1 to %2 highlighted, %3 to %4 copied")
+                                .arg(firstColumn)
+                                .arg(lastColumn)
+                                .arg(left)
+                                .arg(right)));
+
+        QTest::mouseClick(entry(), Qt::LeftButton);
+        PressKeys(*m_form, "End");
+        QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
+        QCOMPARE(highlightedColumns(*line(2)), std::make_pair(-1, -1));
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), line(2)->caption());
     }
 
     // An overflow is reported, changes neither line nor picture, and the
