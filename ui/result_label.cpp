@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/result_label.h"
 
+#include "ui/tooltip_text.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +55,22 @@ void ResultLabel::showSelectionInActiveColours()
     }
     if (changed)
         setPalette(colours);
+}
+
+// Qt shows a tooltip of plain text on one line, and only when that is wider
+// than the screen wraps it at its blanks: the caption of a long number would
+// run off the screen with its "°" on a line of its own. The tooltip shows the
+// caption wrapped to half the screen's width, a comfortable reading width.
+bool ResultLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+        return QLabel::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QScreen *shownOn = QGuiApplication::screenAt(help->globalPos());
+    const int width = (shownOn ? shownOn : screen())->availableGeometry().width() / 2;
+    QToolTip::showText(help->globalPos(), WrappedToolTipText(toolTip(), QFontMetrics(QToolTip::font()), width), this,
+                       QRect(), toolTipDuration());
+    return true;
 }
 
 void ResultLabel::changeEvent(QEvent *event)

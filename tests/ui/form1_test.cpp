@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -100,6 +101,15 @@ private:
     {
         auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         return open && open->activeAction() ? open->activeAction()->objectName() : QString();
+    }
+
+    // The tooltip on screen, if one is.
+    QWidget *shownToolTip()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == "qtooltip_label" && window->isVisible())
+                return window;
+        return nullptr;
     }
 
     // What an assistive technology finds of the menus: the bar's two items,
@@ -848,6 +858,36 @@ private slots:
         QCOMPARE(first->caption(), "Fahrenheit=1" + QString(300, '0') + Degrees);
         QCOMPARE(first->toolTip(), first->caption());
         QCOMPARE(first->accessibleName(), first->caption());
+    }
+
+    // The tooltip of a line too long to show whole holds the whole caption,
+    // wrapped within the screen, with the "°" on the line of the number's
+    // last digit.
+    void longLineTooltipFitsTheScreen()
+    {
+        typeEntry("1E308");
+        ChooseMenuItem(*m_form, "T3");
+        ResultLabel *first = line(1);
+        QCOMPARE(first->caption(), "Kelvin=1" + QString(308, '0') + Degrees);
+        const QPoint middle(first->width() / 2, first->height() / 2);
+        QHelpEvent request(QEvent::ToolTip, middle, first->mapToGlobal(middle));
+        QApplication::sendEvent(first, &request);
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = qobject_cast<QLabel *>(shownToolTip())));
+        const QRect screen = first->screen()->geometry();
+        QVERIFY2(tip->width() <= screen.width(), qPrintable(QString::number(tip->width())));
+        // Where a window system tells a client where its popups are.
+        if (QGuiApplication::platformName() != "wayland")
+            QVERIFY(screen.contains(tip->geometry()));
+        const QStringList lines = tip->text().split('\n');
+        QVERIFY2(lines.size() > 1, qPrintable(tip->text()));
+        for (const QString &shown : lines)
+            QVERIFY2(QFontMetrics(tip->font()).horizontalAdvance(shown) <= screen.width(), qPrintable(shown));
+        QVERIFY2(lines.last().endsWith(QStringLiteral("0\u00A0\u00B0")), qPrintable(lines.last()));
+        QString whole = lines.join(QString());
+        whole.replace(QChar(0x00A0), ' ');
+        QCOMPARE(whole, first->caption());
+        QToolTip::hideText();
     }
 
     void accessibility()
