@@ -756,9 +756,13 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("selected"); // by a drag, or "" for Select All on the line's menu
         QTest::addColumn<QString>("copied");
-        QTest::newRow("dragged across the start") << "212" << 0 << "Fahren" << "Fahren";
-        QTest::newRow("dragged over the end") << "451" << 10 << "=451" + Degrees << "=451" + Degrees;
-        QTest::newRow("Select All") << "212" << 0 << "" << "Fahrenheit=212" + Degrees;
+        // As Windows' style colours a selection without the focus: like the
+        // window, unseen.
+        QTest::addColumn<bool>("inactiveHighlightUnseen");
+        QTest::newRow("dragged across the start") << "212" << 0 << "Fahren" << "Fahren" << false;
+        QTest::newRow("dragged over the end") << "451" << 10 << "=451" + Degrees << "=451" + Degrees << false;
+        QTest::newRow("Select All") << "212" << 0 << "" << "Fahrenheit=212" + Degrees << false;
+        QTest::newRow("dragged, inactive highlight unseen") << "212" << 0 << "Fahren" << "Fahren" << true;
     }
     void aLineSelectionShowsWhatIsCopied()
     {
@@ -766,6 +770,17 @@ private slots:
         QFETCH(int, start);
         QFETCH(QString, selected);
         QFETCH(QString, copied);
+        QFETCH(bool, inactiveHighlightUnseen);
+        struct PaletteKept {
+            const QPalette palette = QApplication::palette();
+            ~PaletteKept() { QApplication::setPalette(palette); }
+        } paletteKept;
+        if (inactiveHighlightUnseen) {
+            QPalette unseen = QApplication::palette();
+            unseen.setColor(QPalette::Inactive, QPalette::Highlight, line(1)->palette().color(QPalette::Window));
+            unseen.setColor(QPalette::Inactive, QPalette::HighlightedText, unseen.color(QPalette::WindowText));
+            QApplication::setPalette(unseen);
+        }
         typeEntry(typed);
         PressKeys(*m_form, "F10 Return");
         ResultLabel *first = line(1);
