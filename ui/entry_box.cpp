@@ -90,10 +90,21 @@ void EntryBox::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const std::pair<QString, std::function<void()>> edits[] = {
-        {QLineEdit::tr("Cu&t"), [this] { cutIfLarge() || (cut(), true); }},
+        {QLineEdit::tr("Cu&t"),
+         [this] {
+             if (!cutIfLarge())
+                 cut();
+         }},
         {QLineEdit::tr("&Paste"),
-         [this] { replaceSelectionIfLarge(QGuiApplication::clipboard()->text()) || (paste(), true); }},
-        {QLineEdit::tr("Delete"), [this] { replaceSelectionIfLarge({}) || (del(), true); }},
+         [this] {
+             if (!replaceSelectionIfLarge(QGuiApplication::clipboard()->text()))
+                 paste();
+         }},
+        {QLineEdit::tr("Delete"),
+         [this] {
+             if (!replaceSelectionIfLarge({}))
+                 del();
+         }},
     };
     for (QAction *action : menu->actions()) {
         // The item's text is followed by its key where the menu shows keys.
