@@ -4,8 +4,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 
 #include <functional>
 #include <limits>
@@ -117,6 +119,20 @@ void EntryBox::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->popup(event->globalPos());
+}
+
+// Text dragged in from elsewhere goes in where it is dropped. A drag within
+// the entry moves its own text, which adds nothing to it, and is Qt's.
+void EntryBox::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (event->source() != this && !isReadOnly() && dropped.size() > LargestUndoableEdit) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        replaceSelectionIfLarge(dropped);
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 // A middle click pastes the text selected anywhere on the desktop, where the

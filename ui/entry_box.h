@@ -16,8 +16,8 @@ namespace tempconv {
 //   history for every character inserted or removed and never gives that
 //   memory back while the entry lives, so that a megabyte pasted and deleted
 //   again and again would hold 32 MB more each time. An edit of more than
-//   LargestUndoableEdit characters (a paste, a cut, a selection deleted or
-//   typed over) is made as a new text instead, which empties the history:
+//   LargestUndoableEdit characters (a paste, a cut, a drop, a selection
+//   deleted or typed over) is made as a new text instead, which empties the history:
 //   such an edit cannot be undone, and no memory stays behind it.
 class EntryBox : public QLineEdit {
     Q_OBJECT
@@ -33,6 +33,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <algorithm>
@@ -83,6 +84,20 @@ private:
         menu->close();
     }
 
+    // Drops text dragged in from another program where the entry's cursor is.
+    void dropAtTheCursor(const QString &text)
+    {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
 private slots:
     void init()
     {
@@ -139,7 +154,9 @@ private slots:
         QTest::addColumn<int>("selectionStart");
         QTest::addColumn<int>("selectionLength"); // 0: the cursor at selectionStart
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("edit"); // keys, or "menu " and the item of the entry's context menu
+        // Keys; or "menu " and the item of the entry's context menu; or
+        // "drop " and text dragged in from elsewhere.
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("clipboardAfter");
@@ -162,6 +179,10 @@ private slots:
         QTest::newRow("Cut on the menu") << framed << 1 << size << "held" << "menu Cu&t" << "14" << 1 << large << false;
         QTest::newRow("Delete on the menu")
             << framed << 1 << size << "held" << "menu Delete" << "14" << 1 << "held" << false;
+        QTest::newRow("dropped") << "1234" << 2 << 0 << "held" << "drop " + large << "12" + large + "34" << 2 + size
+                                 << "held" << false;
+        QTest::newRow("dropped, a few characters")
+            << "1234" << 2 << 0 << "held" << "drop 55" << "125534" << 4 << "held" << true;
         QTest::newRow("Delete on the menu, of a few characters")
             << "1234" << 1 << 2 << "held" << "menu Delete" << "14" << 1 << "held" << true;
     }
@@ -183,6 +204,8 @@ private slots:
         QGuiApplication::clipboard()->setText(clipboard);
         if (edit.startsWith("menu ")) {
             chooseFromContextMenu(QLineEdit::tr(qPrintable(edit.mid(5))));
+        } else if (edit.startsWith("drop ")) {
+            dropAtTheCursor(edit.mid(5));
         } else {
             const QKeyCombination key = QKeySequence::fromString(edit)[0];
             QTest::keyClick(entry(), key.key(), key.keyboardModifiers());
