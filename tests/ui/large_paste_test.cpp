@@ -29,11 +29,10 @@ namespace {
 
 constexpr qsizetype Megabyte = 1 << 20;
 
-// What a large paste may still hold once its text is gone: a margin for the
+// What large pastes may still hold once their text is gone: a margin for the
 // allocator keeping some freed pages and for caches that fill on first use.
-// One paste's undo history alone (16 bytes a character, inserted and removed)
-// is 32 MiB for a megabyte; a history that grows with every paste passes it
-// after the first few.
+// The undo history of a single megabyte pasted and deleted (16 bytes a
+// character, inserted and removed) is 32 MiB, well beyond it.
 constexpr qint64 AllowedGrowthBytes = 12 * Megabyte;
 
 qint64 InMiB(qint64 bytes) { return bytes / Megabyte; }
@@ -65,7 +64,6 @@ private:
         QCOMPARE(entry()->text(), QString());
         // The clipboard's own copy is not the entry's to give back.
         QGuiApplication::clipboard()->clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opens the entry's context menu from the keyboard and chooses an item.
