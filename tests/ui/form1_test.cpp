@@ -137,8 +137,11 @@ private:
 
     // The columns of a result line that show highlighted, first and last
     // ({-1, -1} if none): those that stand out from the line's background by
-    // a contrast of 3:1 at least, just below the text, where the highlight
-    // shows whole and no character is drawn.
+    // a contrast of 2:1 at least, just below the text, where the highlight
+    // shows whole and no character is drawn. The selection's colour is the
+    // system's own, not the program's: Wine's default blue stands out from
+    // the lines' light grey by 2.8:1, while a selection drawn in a colour
+    // like the background's, unseen, does by 1:1.
     std::pair<int, int> highlightedColumns(ResultLabel &line)
     {
         const QImage pixels = pixelsOf(line);
@@ -148,7 +151,7 @@ private:
         const QColor background = pixels.pixelColor(pixels.width() - 2, belowText);
         std::pair<int, int> columns{-1, -1};
         for (int x = 0; x < pixels.width(); ++x) {
-            if (ContrastRatio(pixels.pixelColor(x, belowText), background) < 3.0)
+            if (ContrastRatio(pixels.pixelColor(x, belowText), background) < 2.0)
                 continue;
             if (columns.first < 0)
                 columns.first = x;
