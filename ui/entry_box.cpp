@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/entry_box.h"
 
-#include <QKeyEvent>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 
+#include <functional>
 #include <limits>
 
 namespace tempconv {
@@ -21,7 +27,129 @@ void EntryBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openContextMenuFromKeyboard(event->modifiers());
+        event->accept();
+        return;
+    }
+    if (!isReadOnly() && takeLargeEdit(*event)) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// Where the Menu key opens it: at the text cursor.
+void EntryBox::openContextMenuFromKeyboard(Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+// The keys of the entry that insert or remove more than a character or two:
+// Paste and Cut, and any deleting or typing over a selection.
+bool EntryBox::takeLargeEdit(const QKeyEvent &event)
+{
+    if (event.matches(QKeySequence::Paste))
+        return replaceSelectionIfLarge(QGuiApplication::clipboard()->text());
+    if (event.matches(QKeySequence::Cut))
+        return cutIfLarge();
+    if (!hasSelectedText())
+        return false;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+        return replaceSelectionIfLarge({});
+    const QString typed = event.text();
+    const bool types = !typed.isEmpty() && typed.front().isPrint() && !(event.modifiers() & Qt::ControlModifier);
+    return types && replaceSelectionIfLarge(typed);
+}
+
+bool EntryBox::replaceSelectionIfLarge(const QString &replacement)
+{
+    const qsizetype removed = selectedText().size();
+    if (removed + replacement.size() <= LargestUndoableEdit)
+        return false;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    // A new string of its own size: one edited in place would keep the
+    // capacity of the text it replaced.
+    const QString before = text();
+    setText(before.left(start) + replacement + before.mid(start + removed));
+    setCursorPosition(start + int(replacement.size()));
+    return true;
+}
+
+bool EntryBox::cutIfLarge()
+{
+    if (selectedText().size() <= LargestUndoableEdit)
+        return false;
+    QGuiApplication::clipboard()->setText(selectedText());
+    return replaceSelectionIfLarge({});
+}
+
+// Qt's own menu, with its Cut, Paste and Delete made as the keys make them.
+void EntryBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<QString, std::function<void()>> edits[] = {
+        {QLineEdit::tr("Cu&t"),
+         [this] {
+             if (!cutIfLarge())
+                 cut();
+         }},
+        {QLineEdit::tr("&Paste"),
+         [this] {
+             if (!replaceSelectionIfLarge(QGuiApplication::clipboard()->text()))
+                 paste();
+         }},
+        {QLineEdit::tr("Delete"),
+         [this] {
+             if (!replaceSelectionIfLarge({}))
+                 del();
+         }},
+    };
+    for (QAction *action : menu->actions()) {
+        // The item's text is followed by its key where the menu shows keys.
+        const QString label = action->text().section('\t', 0, 0);
+        for (const auto &[name, edit] : edits) {
+            if (label != name)
+                continue;
+            action->disconnect(SIGNAL(triggered()));
+            connect(action, &QAction::triggered, this, edit);
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+// Text dragged in from elsewhere goes in where it is dropped. A drag within
+// the entry moves its own text, which adds nothing to it, and is Qt's.
+void EntryBox::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (event->source() != this && !isReadOnly() && dropped.size() > LargestUndoableEdit) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        replaceSelectionIfLarge(dropped);
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+// A middle click pastes the text selected anywhere on the desktop, where the
+// window system has such a selection (X11), at the cursor.
+void EntryBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+        const QString selected = clipboard->text(QClipboard::Selection);
+        if (selected.size() > LargestUndoableEdit) {
+            deselect();
+            replaceSelectionIfLarge(selected);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 } // namespace tempconv

@@ -6,6 +6,7 @@
 #include "ui/entry_accessible.h"
 #include "ui/entry_box.h"
 #include "ui/form_layout.h"
+#include "ui/list_space_key.h"
 #include "ui/menu_bar_keys.h"
 #include "ui/menu_bar_style.h"
 #include "ui/menu_list_style.h"
@@ -152,6 +153,7 @@ void Form1::buildMenus()
         action->setObjectName(QString::fromLatin1(row.menuItem.data(), qsizetype(row.menuItem.size())));
         connect(action, &QAction::triggered, this, [this, &row] { onConversionTriggered(row); });
     }
+    new ListSpaceKey(*m_conversions);
     QAction *clear = menuBar()->addAction("Clear");
     clear->setObjectName("T7");
     connect(clear, &QAction::triggered, this, &Form1::onClearTriggered);

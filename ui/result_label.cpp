@@ -2,10 +2,23 @@
 // SPDX-License-Identifier: MIT
 #include "ui/result_label.h"
 
+#include "ui/tooltip_text.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tempconv {
 
@@ -20,6 +33,94 @@ ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent)
     // only control that takes the focus, so that typing always goes there.
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    showSelectionInActiveColours();
+}
+
+// Qt draws the selection of a control without the focus in the palette's
+// inactive colours, and the lines never have the focus. Some styles make the
+// inactive highlight the window's own colour (Windows' does): a selection
+// would then be there, and copied, yet unseen. The lines draw it in the
+// active colours, which every style makes stand out, also after a change of
+// palette or style.
+void ResultLabel::showSelectionInActiveColours()
+{
+    QPalette colours = palette();
+    bool changed = false;
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        const QBrush active = colours.brush(QPalette::Active, role);
+        if (colours.brush(QPalette::Inactive, role) != active) {
+            colours.setBrush(QPalette::Inactive, role, active);
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(colours);
+}
+
+// Qt shows a tooltip of plain text on one line, and only when that is wider
+// than the screen wraps it at its blanks: the caption of a long number would
+// run off the screen with its "°" on a line of its own. The tooltip shows the
+// caption wrapped to half the screen's width, a comfortable reading width.
+bool ResultLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+        return QLabel::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QScreen *shownOn = QGuiApplication::screenAt(help->globalPos());
+    const int width = (shownOn ? shownOn : screen())->availableGeometry().width() / 2;
+    QToolTip::showText(help->globalPos(), WrappedToolTipText(toolTip(), QFontMetrics(QToolTip::font()), width), this,
+                       QRect(), toolTipDuration());
+    return true;
+}
+
+void ResultLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        showSelectionInActiveColours();
+}
+
+void ResultLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    highlightInkPastTheEnd();
+}
+
+// Qt's highlight ends where the last selected character's advance ends. In
+// the lines' italic font the closing "°" is drawn mostly beyond its advance,
+// so that a selection of "=451 °" would show "=451" highlighted and the "°"
+// outside, while Copy takes the "°" too. Where the selection reaches the end
+// of the line, the highlight is carried on over the last character's ink.
+void ResultLabel::highlightInkPastTheEnd()
+{
+    const QString shown = text();
+    if (!hasSelectedText() || selectionStart() + selectedText().size() != shown.size())
+        return;
+    const QFontMetricsF metrics(font());
+    const qreal overhang = -metrics.rightBearing(shown.back());
+    // The label lays its text out in a document of its own, which holds the
+    // one line of the caption.
+    const auto *document = findChild<QTextDocument *>();
+    if (overhang <= 0 || !document || !document->firstBlock().layout() ||
+        document->firstBlock().layout()->lineCount() != 1)
+        return;
+    const QTextBlock block = document->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    // Where the label places the document: at the left of its contents,
+    // centred in their height.
+    const QRectF contents = contentsRect();
+    const qreal documentTop =
+        contents.top() + std::max((contents.height() - document->documentLayout()->documentSize().height()) / 2, 0.0);
+    const QPointF documentAt(contents.left(), documentTop);
+    const QPointF lineAt = documentAt + block.layout()->position();
+    const QRectF ink(lineAt.x() + line.cursorToX(int(shown.size())), lineAt.y() + line.y(), std::ceil(overhang) + 2,
+                     line.height());
+
+    QPainter painter(this);
+    painter.setClipRect(ink);
+    painter.fillRect(ink, palette().brush(QPalette::Inactive, QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::Inactive, QPalette::HighlightedText));
+    block.layout()->draw(&painter, documentAt);
 }
 
 // The geometry is fixed for the whole run, so eliding once per caption is enough.

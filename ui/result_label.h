@@ -8,10 +8,13 @@ namespace tempconv {
 
 // A result line of fixed size. A caption wider than the label is elided with
 // "…" at its end instead of being cut off mid-number; the whole caption stays
-// available as the tooltip and as the accessible name. The line can be
+// available as the tooltip, wrapped to fit the screen, and as the accessible
+// name. The line can be
 // selected with the mouse and copied from its context menu, and what is
 // copied is always taken from the whole caption, never from the elided text.
-// It never takes the keyboard focus, which stays in the entry.
+// It never takes the keyboard focus, which stays in the entry. Its selection
+// shows as plainly as the entry's would, whatever the style, and covers all
+// of what it copies.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -33,11 +36,16 @@ signals:
     void selectionMade();
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showSelectionInActiveColours();
+    void highlightInkPastTheEnd();
     void tellOfSelection();
 
     QString m_caption;

@@ -27,15 +27,16 @@ QString DescribeRunTimeError(std::exception_ptr error)
 
 // An overflow is in practice always an entry beyond any temperature that can
 // be converted: either the number itself is out of range or its converted
-// value is. Division by zero and invalid operations cannot come from an entry
-// the reader accepts, so they get a general sentence.
+// value is, on either side of zero, so the sentence speaks of distance from
+// zero rather than of size. Division by zero and invalid operations cannot
+// come from an entry the reader accepts, so they get a general sentence.
 QString ExplainRunTimeError(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const ArithmeticFault &fault) {
         if (fault.Conditions().overflow)
-            return QStringLiteral("The number is too large to convert. Enter a smaller temperature.");
+            return QStringLiteral("The number is too far from zero to convert. Enter a temperature closer to zero.");
         return QStringLiteral("The temperature could not be converted. Enter a different temperature.");
     } catch (...) {
         return {};

@@ -4,6 +4,7 @@
 
 #include "ui/result_label.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tempconv {
@@ -12,6 +13,8 @@ WindowSelection::WindowSelection(QLineEdit &entry, const std::array<ResultLabel 
     : QObject(&entry), m_entry(entry), m_lines(lines)
 {
     connect(&entry, &QLineEdit::selectionChanged, this, &WindowSelection::onEntrySelectionChanged);
+    connect(&entry, &QLineEdit::cursorPositionChanged, this, &WindowSelection::clearLineSelections);
+    entry.installEventFilter(this);
     for (ResultLabel *line : lines)
         connect(line, &ResultLabel::selectionMade, this, [this, line] { onLineSelectionMade(line); });
 }
@@ -24,10 +27,21 @@ QString WindowSelection::textToCopyFromLines() const
     return m_lines.back()->caption();
 }
 
+bool WindowSelection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        clearLineSelections();
+    return QObject::eventFilter(watched, event);
+}
+
 void WindowSelection::onEntrySelectionChanged()
 {
-    if (!m_entry.hasSelectedText())
-        return;
+    if (m_entry.hasSelectedText())
+        clearLineSelections();
+}
+
+void WindowSelection::clearLineSelections()
+{
     for (ResultLabel *line : m_lines)
         line->clearSelection();
 }

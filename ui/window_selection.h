@@ -15,7 +15,9 @@ class ResultLabel;
 
 // One selection in the window at a time, as on the screen: a new selection in
 // the entry or in a result line clears the others, so that what shows
-// highlighted is what Copy takes.
+// highlighted is what Copy takes. Working in the entry (a click into it, its
+// cursor moved, its text edited) also clears a selection in a result line:
+// the user has moved on from it, and Ctrl+C then copies the result again.
 class WindowSelection : public QObject {
     Q_OBJECT
 
@@ -28,8 +30,13 @@ public:
     // before any result).
     QString textToCopyFromLines() const;
 
+protected:
+    // A click into the entry.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onEntrySelectionChanged();
+    void clearLineSelections();
     void onLineSelectionMade(ResultLabel *line);
 
     QLineEdit &m_entry;

@@ -17,9 +17,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -115,6 +117,15 @@ private:
         return open && open->activeAction() ? open->activeAction()->objectName() : QString();
     }
 
+    // The tooltip on screen, if one is.
+    QWidget *shownToolTip()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == "qtooltip_label" && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
     // What an assistive technology finds of the menus: the bar's two items,
     // then the list's six.
     QList<QAccessibleInterface *> menuItemInterfaces()
@@ -128,13 +139,52 @@ private:
         return items;
     }
 
-    // The menu bar as it reaches the screen; where no client may read the
-    // screen (Wayland), as the bar paints itself.
-    QImage menuBarPixels()
+    // A part of the window as it reaches the screen; where no client may
+    // read the screen (Wayland), as the part paints itself.
+    QImage pixelsOf(QWidget &part)
     {
-        QMenuBar *bar = m_form->menuBar();
         const QImage window = m_form->screen()->grabWindow(m_form->winId()).toImage();
-        return window.isNull() ? bar->grab().toImage() : window.copy(bar->geometry());
+        return window.isNull() ? part.grab().toImage()
+                               : window.copy(QRect(part.mapTo(m_form.get(), QPoint()), part.size()));
+    }
+    QImage menuBarPixels() { return pixelsOf(*m_form->menuBar()); }
+
+    // The columns of a result line that show highlighted, first and last
+    // ({-1, -1} if none): those that stand out from the line's background by
+    // a contrast of 2:1 at least, just below the text, where the highlight
+    // shows whole and no character is drawn. The selection's colour is the
+    // system's own, not the program's: Wine's default blue stands out from
+    // the lines' light grey by 2.8:1, while a selection drawn in a colour
+    // like the background's, unseen, does by 1:1.
+    std::pair<int, int> highlightedColumns(ResultLabel &line)
+    {
+        const QImage pixels = pixelsOf(line);
+        const QFontMetrics metrics(line.font());
+        const int belowText = std::max((line.height() - metrics.height()) / 2, 0) + metrics.ascent() +
+                              metrics.descent() / 2;
+        const QColor background = pixels.pixelColor(pixels.width() - 2, belowText);
+        std::pair<int, int> columns{-1, -1};
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (ContrastRatio(pixels.pixelColor(x, belowText), background) < 2.0)
+                continue;
+            if (columns.first < 0)
+                columns.first = x;
+            columns.second = x;
+        }
+        return columns;
+    }
+
+    // Drags the mouse across a result line, from one character to another,
+    // or on past the end of the line if `end` is its length.
+    void dragAcross(ResultLabel &line, int start, int end)
+    {
+        const QFontMetrics metrics(line.font());
+        const int y = line.height() / 2;
+        const auto xOf = [&](int position) { return metrics.horizontalAdvance(line.text().left(position)); };
+        const int endX = end == line.text().size() ? line.width() - 2 : xOf(end);
+        QTest::mousePress(&line, Qt::LeftButton, {}, QPoint(xOf(start), y));
+        QTest::mouseMove(&line, QPoint(endX, y));
+        QTest::mouseRelease(&line, Qt::LeftButton, {}, QPoint(endX, y));
     }
 
     // The entry and the result lines show the text font, whatever font the
@@ -448,6 +498,12 @@ private slots:
             "212", none, "F10 Down Down Down Down Down Return", none, none,
             {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
         add("F10 Up wraps to the sixth", "212", none, "F10 Up", "T0", "T6", untouched);
+        // Space in the list is Return, as in the lists of the desktops.
+        add("F10 Space runs the first conversion", "212", none, "F10 Space", none, none, firstConversion);
+        add("F10 Down Space runs the second",
+            "100", none, "F10 Down Space", none, none, {"Celsius=100", "Fahrenheit=212", "Image2", "100"});
+        add("F10 Up Space runs the sixth",
+            "212", none, "F10 Up Space", none, none, {"Fahrenheit=212", "Kevin=373", "Image6", "212"});
         add("Alt Right Return runs Clear", "212", "T2", "Alt Right Return", none, none, cleared);
         add("F10 Right highlights Clear", "212", "T2", "F10 Right", "T7", none, converted);
         add("F10 Right Return runs Clear", "212", "T2", "F10 Right Return", none, none, cleared);
@@ -504,6 +560,33 @@ private slots:
         if (listItem.isEmpty())
             QTRY_COMPARE(QApplication::focusWidget(), barItem.isEmpty() ? static_cast<QWidget *>(entry())
                                                                         : m_form->menuBar());
+    }
+
+    // Shift+F10, the desktops' key for a context menu, opens the entry's own
+    // menu where the Menu key opens it, at the text cursor, and leaves the
+    // menu bar alone; Escape gives the keyboard back to the entry.
+    void shiftF10OpensTheEntrysMenu()
+    {
+        typeEntry("212");
+        PressKeys(*m_form, "Shift+F10");
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->parentWidget(), entry());
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items << action->text().section('\t', 0, 0);
+        QVERIFY2(items.contains(QLineEdit::tr("&Paste")) && items.contains(QLineEdit::tr("Select All")),
+                 qPrintable(items.join(';')));
+        // Where a window system tells a client where its popups are.
+        if (QGuiApplication::platformName() != "wayland")
+            QCOMPARE(menu->pos(),
+                     entry()->mapToGlobal(entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+        QCOMPARE(barItemOfTheKeyboard(), QString());
+        PressKeys(*m_form, "Escape");
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), entry());
+        QCOMPARE(entry()->text(), "212");
+        QCOMPARE(line(1)->text(), "");
     }
 
     // The bar item that the keyboard is on, or the mouse over, is visibly
@@ -797,19 +880,113 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), entry());
     }
 
+    // A selection in a result line shows, in every style, and covers
+    // exactly what Ctrl+C copies, up to the ink of the closing "°" that the
+    // italic font draws beyond its place. Once the user clicks into the
+    // entry and moves on, the selection gives way and Ctrl+C copies the
+    // result again.
+    void aLineSelectionShowsWhatIsCopied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("selected"); // by a drag, or "" for Select All on the line's menu
+        QTest::addColumn<QString>("copied");
+        // As Windows' style colours a selection without the focus: like the
+        // window, unseen.
+        QTest::addColumn<bool>("inactiveHighlightUnseen");
+        QTest::newRow("dragged across the start") << "212" << 0 << "Fahren" << "Fahren" << false;
+        QTest::newRow("dragged over the end") << "451" << 10 << "=451" + Degrees << "=451" + Degrees << false;
+        QTest::newRow("Select All") << "212" << 0 << "" << "Fahrenheit=212" + Degrees << false;
+        QTest::newRow("dragged, inactive highlight unseen") << "212" << 0 << "Fahren" << "Fahren" << true;
+    }
+    void aLineSelectionShowsWhatIsCopied()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, start);
+        QFETCH(QString, selected);
+        QFETCH(QString, copied);
+        QFETCH(bool, inactiveHighlightUnseen);
+        struct PaletteKept {
+            const QPalette palette = QApplication::palette();
+            ~PaletteKept() { QApplication::setPalette(palette); }
+        } paletteKept;
+        if (inactiveHighlightUnseen) {
+            QPalette unseen = QApplication::palette();
+            unseen.setColor(QPalette::Inactive, QPalette::Highlight, line(1)->palette().color(QPalette::Window));
+            unseen.setColor(QPalette::Inactive, QPalette::HighlightedText, unseen.color(QPalette::WindowText));
+            QApplication::setPalette(unseen);
+        }
+        typeEntry(typed);
+        PressKeys(*m_form, "F10 Return");
+        ResultLabel *first = line(1);
+        QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
+        if (selected.isEmpty()) {
+            QTimer::singleShot(0, this, [] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                menu->actions().constLast()->trigger();
+                menu->close();
+            });
+            const QPoint middle(first->width() / 2, first->height() / 2);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, middle, first->mapToGlobal(middle));
+            QApplication::sendEvent(first, &request);
+        } else {
+            dragAcross(*first, start, start + int(selected.size()));
+        }
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+        // From the left of the first character copied to the right of the
+        // last one: to where the next one starts, or at the end of the line
+        // to the right of its ink.
+        const QFontMetrics metrics(first->font());
+        const int end = start + int(copied.size());
+        const int left = metrics.horizontalAdvance(first->text().left(start));
+        const int right = metrics.horizontalAdvance(first->text().left(end)) -
+                          (end == first->text().size() ? metrics.rightBearing(copied.back()) : 0);
+        QTRY_VERIFY(highlightedColumns(*first).first >= 0);
+        const auto [firstColumn, lastColumn] = highlightedColumns(*first);
+        QVERIFY2(firstColumn <= left + 1 && lastColumn >= right - 1,
+                 qPrintable(QStringLiteral("columns %1 to %2 highlighted, %3 to %4 copied")
+                                .arg(firstColumn)
+                                .arg(lastColumn)
+                                .arg(left)
+                                .arg(right)));
+
+        QTest::mouseClick(entry(), Qt::LeftButton);
+        PressKeys(*m_form, "End");
+        QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
+        QCOMPARE(highlightedColumns(*line(2)), std::make_pair(-1, -1));
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), line(2)->caption());
+    }
+
     // An overflow is reported, changes neither line nor picture, and the
-    // window goes on working.
+    // window goes on working. What the report asks for holds on both sides
+    // of zero: a number out of range, or one whose converted value is.
+    void overflowIsReportedAndWindowKeepsWorking_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("converted value too high") << "1E308" << "T2";
+        QTest::newRow("converted value too low") << "-1E308" << "T2";
+        QTest::newRow("number too high") << "1E309" << "T1";
+        QTest::newRow("number too low") << "-1E309" << "T1";
+    }
     void overflowIsReportedAndWindowKeepsWorking()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
         typeEntry("100");
         ChooseMenuItem(*m_form, "T2");
-        typeEntry("1E308");
-        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, "T2"); });
+        typeEntry(typed);
+        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, item); });
         QVERIFY(report.shown);
         QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
         QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
         QVERIFY2(report.informativeText.contains("Arithmetic fault: overflow."), qPrintable(report.informativeText));
-        QVERIFY2(report.informativeText.startsWith("The number is too large to convert. Enter a smaller temperature."),
+        QVERIFY2(report.informativeText.startsWith(
+                     "The number is too far from zero to convert. Enter a temperature closer to zero."),
                  qPrintable(report.informativeText));
         QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
         QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
@@ -831,6 +1008,36 @@ private slots:
         QCOMPARE(first->caption(), "Fahrenheit=1" + QString(300, '0') + Degrees);
         QCOMPARE(first->toolTip(), first->caption());
         QCOMPARE(first->accessibleName(), first->caption());
+    }
+
+    // The tooltip of a line too long to show whole holds the whole caption,
+    // wrapped within the screen, with the "°" on the line of the number's
+    // last digit.
+    void longLineTooltipFitsTheScreen()
+    {
+        typeEntry("1E308");
+        ChooseMenuItem(*m_form, "T3");
+        ResultLabel *first = line(1);
+        QCOMPARE(first->caption(), "Kelvin=1" + QString(308, '0') + Degrees);
+        const QPoint middle(first->width() / 2, first->height() / 2);
+        QHelpEvent request(QEvent::ToolTip, middle, first->mapToGlobal(middle));
+        QApplication::sendEvent(first, &request);
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = qobject_cast<QLabel *>(shownToolTip())));
+        const QRect screen = first->screen()->geometry();
+        QVERIFY2(tip->width() <= screen.width(), qPrintable(QString::number(tip->width())));
+        // Where a window system tells a client where its popups are.
+        if (QGuiApplication::platformName() != "wayland")
+            QVERIFY(screen.contains(tip->geometry()));
+        const QStringList lines = tip->text().split('\n');
+        QVERIFY2(lines.size() > 1, qPrintable(tip->text()));
+        for (const QString &shown : lines)
+            QVERIFY2(QFontMetrics(tip->font()).horizontalAdvance(shown) <= screen.width(), qPrintable(shown));
+        QVERIFY2(lines.last().endsWith(QStringLiteral("0\u00A0\u00B0")), qPrintable(lines.last()));
+        QString whole = lines.join(QString());
+        whole.replace(QChar(0x00A0), ' ');
+        QCOMPARE(whole, first->caption());
+        QToolTip::hideText();
     }
 
     void accessibility()

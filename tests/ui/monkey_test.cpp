@@ -19,6 +19,7 @@
 #include "ui/form_layout.h"
 #include "ui/program_identity.h"
 #include "ui/result_label.h"
+#include "memory_in_use.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -28,17 +29,15 @@
 #include <QScreen>
 #include <QTest>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
 
 using namespace tempconv;
 using tempconv::testing::DismissReportDuring;
+using tempconv::testing::MemoryInUse;
 using tempconv::testing::PressKeys;
 
 namespace {
@@ -58,28 +57,6 @@ unsigned EnvironmentNumber(const char *name, unsigned fallback)
     bool ok = false;
     const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? value : fallback;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// Part of the sanitizer runtime's interface, though not of GCC's headers.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-// The memory a leak would raise: resident memory in a normal build. Under
-// AddressSanitizer resident memory climbs with any allocation traffic, leak
-// or not, because freed blocks wait in a quarantine (256 MiB by default)
-// before they are reused; there the heap bytes in use are counted instead.
-qint64 MemoryInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    std::ifstream statm("/proc/self/statm");
-    qint64 sizePages = 0;
-    qint64 residentPages = 0;
-    statm >> sizePages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
-#endif
 }
 
 // The entry as a failure message can show it: non-ASCII and control units as
