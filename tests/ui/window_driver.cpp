@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,7 +68,11 @@ bool ClickKey(QWindow &window, QKeyCombination key)
         QTest::keyClick(&window, key.key(), key.keyboardModifiers());
     }
     const bool held = !release.seen;
-    if (!QTest::qWaitFor([&] { return release.seen; }))
+    // A key that closes the menu it was typed into (Escape in a context
+    // menu, which deletes itself) takes that window away before its release
+    // can arrive there.
+    const QPointer<QWindow> target(&window);
+    if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible(); }))
         QTest::qFail("the key never reached the window", __FILE__, __LINE__);
     return held;
 }
