@@ -12,11 +12,12 @@ title="Zorvin's Temp Conversion for Orvelle"
 program_class=zorvin-temp-conversion.exe
 
 # Starts PROGRAM.exe under Wine in WINE_PREFIX, finding only what it brings
-# along, and prints nothing; sets program_pid and program_window.
-start_program() { # WINE_PREFIX PROGRAM.exe
+# along, and prints nothing; sets program_pid and program_window. What the
+# program writes to standard error goes to LOG if given.
+start_program() { # WINE_PREFIX PROGRAM.exe [LOG]
     [[ -n ${DISPLAY:-} ]] || start_x_session
     program_prefix=$1
-    WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" &
+    WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" 2>"${3:-/dev/stderr}" &
     program_pid=$!
     program_window=$(wait_for_window "$title")
 }
