@@ -6,7 +6,9 @@
 # a silent install (/S) puts the program folder under Program Files, a
 # Start-menu shortcut for all users that starts the program (and so shows its
 # icon), and an Apps & features entry with name, version and publisher; the
-# installed program starts and ends with status 0; the silent uninstall
+# installed program starts; while it runs, neither a silent uninstall nor a
+# silent install over it changes anything: both end with status 2 and say
+# why in the setup log; once it is closed (status 0), the silent uninstall
 # removes all of it, files and registry, leaving the prefix as it was.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
@@ -63,7 +65,36 @@ uninstall_command=$(registry_value UninstallString)
 [[ $uninstall_command == *Uninstall.exe* ]] || fail "uninstall command: $uninstall_command"
 ((failures == 0)) || finish
 
+# Every installed file with its size and time, and the Apps & features
+# entry: what a setup that stops must leave as it was. Read without waiting
+# for the prefix's other processes, the program among them.
+installation() {
+    (cd "$folder" && find . -printf '%y %P %s %T@\n' | LC_ALL=C sort)
+    "$wine_run" "$prefix" none reg query "$uninstall_key" | tr -d '\r'
+}
+# The setup log in the TEMP folder, which a silent setup writes instead of
+# showing a message.
+setup_log() { find "$drive_c" -name zorvin-temp-conversion-setup.log -exec cat {} + | tr -d '\r'; }
+
 start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
+installed=$(installation)
+# The uninstaller copies itself away and returns at once unless told where
+# the installation is (_?=), as the installer tells it; then it returns its
+# status. The program's window stays open throughout: these wait for their
+# own process only.
+windows_folder="C:\\Program Files\\$title"
+status=0
+"$wine_run" "$prefix" none "$folder/Uninstall.exe" /S "_?=$windows_folder" || status=$?
+expect_equal "status of a silent uninstall while the program runs" 2 "$status"
+status=0
+"$wine_run" "$prefix" none "$installer" /S || status=$?
+expect_equal "status of a silent install while the program runs" 2 "$status"
+expect_equal "the installation after both" "$installed" "$(installation)"
+running_message="is running from $windows_folder: close it and try again. Nothing was changed."
+expect_equal "setup log" "Uninstall: $title $running_message
+Uninstall: $title $running_message
+Setup: $title $running_message" "$(setup_log)"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 close_program
 
 # The uninstaller copies itself away and returns at once: wine_wait waits
