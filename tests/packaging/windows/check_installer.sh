@@ -45,7 +45,7 @@ expect_equal "traces before the install" "" "$(traces)"
 wine_wait "$installer" /S || fail "silent install failed with status $?"
 
 for file in zorvin-temp-conversion.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-            imageformats/qjpeg.dll licenses/LICENSE.txt Uninstall.exe; do
+            imageformats/qjpeg.dll licenses/LICENSE.txt licenses/THIRD-PARTY-NOTICES.txt Uninstall.exe; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 shortcut="$start_menu/$title.lnk"
