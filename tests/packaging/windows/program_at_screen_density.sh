@@ -15,13 +15,7 @@ zip=$1 scratch=$2 dpi=$3 window_frame=$4 pictures=$5
 source "$(dirname "$0")/wine_program.sh"
 source "$(dirname "$0")/../check_lib.sh"
 
-rm -rf "$scratch"
-mkdir -p "$scratch"
-prefix=$scratch/wine-prefix
-unpacked=$prefix/drive_c/users/Public/Downloads
-mkdir -p "$unpacked"
-python3 -m zipfile -e "$zip" "$unpacked"
-folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+unpack_into_fresh_prefix "$zip" "$scratch"
 
 wine_wait() { WINE_RUN_WAIT=1 "$wine_run" "$prefix" none "$@" >/dev/null; }
 wine_wait reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f

@@ -11,6 +11,18 @@ wine_run=$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-run.sh
 title="Zorvin's Temp Conversion for Orvelle"
 program_class=zorvin-temp-conversion.exe
 
+# Makes SCRATCH_DIR afresh with a Wine prefix in it, holding nothing else (no
+# Qt, no MinGW runtime), and unpacks ZIP where a user would, on its drive C:;
+# sets prefix, and folder to the unpacked program folder.
+unpack_into_fresh_prefix() { # ZIP SCRATCH_DIR
+    local unpacked=$2/wine-prefix/drive_c/users/Public/Downloads
+    rm -rf "$2"
+    mkdir -p "$unpacked"
+    prefix=$2/wine-prefix
+    python3 -m zipfile -e "$1" "$unpacked"
+    folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+}
+
 # Starts PROGRAM.exe under Wine in WINE_PREFIX, finding only what it brings
 # along, and prints nothing; sets program_pid and program_window. What the
 # program writes to standard error goes to LOG if given.
