@@ -94,6 +94,9 @@ running_message="is running from $windows_folder: close it and try again. Nothin
 expect_equal "setup log" "Uninstall: $title $running_message
 Uninstall: $title $running_message
 Setup: $title $running_message" "$(setup_log)"
+# The log stays in TEMP for the user to read; gone, the prefix can be
+# compared with what it was before the install.
+find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 close_program
 

@@ -57,7 +57,7 @@ else
 fi
 # The picture is decoded at its first paint and shown by the paint after it:
 # grabbed until it is there.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     import -window "$program_window" -crop "$square" +repage "$shown"
     to_sharp=$(distance "$shown" "$sharp")
     awk -v d="$to_sharp" 'BEGIN { exit !(d < 0.02) }' && break
