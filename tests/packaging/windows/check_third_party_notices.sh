@@ -48,7 +48,7 @@ HarfBuzz-NG|bin/Qt6Gui.dll|hb_shape_full|Copyright © 2012  Mozilla Foundation|H
 LibPNG|bin/Qt6Gui.dll|png_create_read_struct|Copyright (c) 1995-2022 The PNG Reference Library Authors|PNG Reference Library License version 2
 MD4C|bin/Qt6Gui.dll|md_parse|Copyright © 2016-2020 Martin Mitáš|Permission is hereby granted, free of charge
 LibJPEG-turbo|plugins/imageformats/qjpeg.dll|jpeg_read_header|Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding|libjpeg-turbo Licenses
-Data Compression Library (zlib)|bin/Qt6Core.dll|z_inflate|(C) 1995-2022 Jean-loup Gailly and Mark Adler|This software is provided 'as-is'
+Data Compression Library (zlib)|bin/Qt6Core.dll|(z_)?inflate|(C) 1995-2022 Jean-loup Gailly and Mark Adler|This software is provided 'as-is'
 PCRE2,|bin/Qt6Core.dll|pcre2_compile_16|Copyright (c) 1997-2022 University of Cambridge|PCRE2 LICENCE
 PCRE2 - Stack-less Just-In-Time Compiler|bin/Qt6Core.dll|sljit_generate_code|Copyright (c) 2009-2022 Zoltan Herczeg|Redistribution and use in source and binary forms
 Efficient Binary-Decimal and Decimal-Binary Conversion Routines|bin/Qt6Core.dll|_ZN17double_conversion6Bignum.*|Copyright 2006-2012, the V8 project authors|Redistribution and use in source and binary forms
