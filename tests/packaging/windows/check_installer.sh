@@ -79,21 +79,27 @@ setup_log() { find "$drive_c" -name zorvin-temp-conversion-setup.log -exec cat {
 start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
 installed=$(installation)
 # The uninstaller copies itself away and returns at once unless told where
-# the installation is (_?=), as the installer tells it; then it returns its
-# status. The program's window stays open throughout: these wait for their
-# own process only.
+# the installation is (_?=, the rest of its command line, unquoted), as the
+# installer and a script that waits for it tell it; then it returns its
+# status. A batch file passes the command line as it is written. The
+# program's window stays open throughout: these wait for their own process
+# only.
 windows_folder="C:\\Program Files\\$title"
+printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$windows_folder" "$windows_folder" \
+    >"$scratch/uninstall-and-wait.cmd"
 status=0
-"$wine_run" "$prefix" none "$folder/Uninstall.exe" /S "_?=$windows_folder" || status=$?
+"$wine_run" "$prefix" none cmd /c "Z:${scratch//\//\\}\\uninstall-and-wait.cmd" || status=$?
 expect_equal "status of a silent uninstall while the program runs" 2 "$status"
+# The installer first runs the installed uninstaller, as above: it refuses,
+# and the installer stops before its own check of the running program (which
+# catches an older uninstaller that went on).
 status=0
 "$wine_run" "$prefix" none "$installer" /S || status=$?
 expect_equal "status of a silent install while the program runs" 2 "$status"
 expect_equal "the installation after both" "$installed" "$(installation)"
 running_message="is running from $windows_folder: close it and try again. Nothing was changed."
 expect_equal "setup log" "Uninstall: $title $running_message
-Uninstall: $title $running_message
-Setup: $title $running_message" "$(setup_log)"
+Uninstall: $title $running_message" "$(setup_log)"
 # The log stays in TEMP for the user to read; gone, the prefix can be
 # compared with what it was before the install.
 find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
