@@ -52,7 +52,8 @@ Data Compression Library (zlib)|bin/Qt6Core.dll|(z_)?inflate|(C) 1995-2022 Jean-
 PCRE2,|bin/Qt6Core.dll|pcre2_compile_16|Copyright (c) 1997-2022 University of Cambridge|PCRE2 LICENCE
 PCRE2 - Stack-less Just-In-Time Compiler|bin/Qt6Core.dll|sljit_generate_code|Copyright (c) 2009-2022 Zoltan Herczeg|Redistribution and use in source and binary forms
 Efficient Binary-Decimal and Decimal-Binary Conversion Routines|bin/Qt6Core.dll|_ZN17double_conversion6Bignum.*|Copyright 2006-2012, the V8 project authors|Redistribution and use in source and binary forms
-TinyCBOR|bin/Qt6Core.dll|cbor_encoder_init|Copyright (C) 2015-2021 Intel Corporation|MIT License
+BLAKE2|bin/Qt6Core.dll|blake2b_init|Copyright 2012, Samuel Neves <sneves@dei.uc.pt>|CC0 1.0 Universal
+Secure Hash Algorithm SHA-3 - Keccak|bin/Qt6Core.dll|_ZL[0-9]+KeccakPermutationOnWords.*|Guido Bertoni, Joan Daemen, Michaël Peeters and Gilles Van Assche.|have waived all copyright
 GCC runtime libraries|-|-|Copyright (C) Free Software Foundation, Inc.|GCC RUNTIME LIBRARY EXCEPTION
 GCC runtime libraries|-|-|Copyright (C) Free Software Foundation, Inc.|Version 3, 29 June 2007
 MinGW-w64 POSIX threads library|-|-|Files: mingw-w64-libraries/winpthreads/*|Permission is hereby granted, free of charge
