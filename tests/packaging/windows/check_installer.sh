@@ -8,8 +8,9 @@
 # icon), and an Apps & features entry with name, version and publisher; the
 # installed program starts; while it runs, neither a silent uninstall nor a
 # silent install over it changes anything: both end with status 2 and say
-# why in the setup log; once it is closed (status 0), the silent uninstall
-# removes all of it, files and registry, leaving the prefix as it was.
+# why in the setup log; the uninstaller started as a user starts it asks to
+# close the program, and once it is closed (status 0), Retry removes all of
+# it, files and registry, leaving the prefix as it was.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
 installer=$1 scratch=$2 version=$3
@@ -104,10 +105,42 @@ Uninstall: $title $running_message" "$(setup_log)"
 # compared with what it was before the install.
 find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
-close_program
 
-# The uninstaller copies itself away and returns at once: wine_wait waits
-# for the copy too.
-wine_wait "$folder/Uninstall.exe" /S || fail "silent uninstall failed with status $?"
+# Started as Apps & features starts it, the uninstaller asks the user to
+# close the program, with Retry and Cancel; once it is closed, Retry goes on
+# and removes it all. Each page and the question are windows titled as the
+# uninstaller; each key goes to the newest one, activated first.
+uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
+wait_for_uninstaller_windows() { # COUNT WHAT
+    for _ in $(seq 300); do
+        (($(uninstaller_windows | wc -l) == $1)) && return 0
+        sleep 0.1
+    done
+    fail "$2: the uninstaller shows $(uninstaller_windows | wc -l) windows, expected $1"
+    finish
+}
+press_in_newest_uninstaller_window() { # KEY
+    xdotool windowactivate --sync "$(uninstaller_windows | tail -n 1)" key "$1"
+}
+WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$prefix" none "$folder/Uninstall.exe"
+wait_for_uninstaller_windows 1 "the confirmation page"
+uninstall_page=$(uninstaller_windows)
+press_in_newest_uninstaller_window Return
+wait_for_uninstaller_windows 2 "the question to close the program"
+expect_equal "the installation while the uninstaller asks" "$installed" "$(installation)"
+# Closed as a user does; the prefix's session, the uninstaller's too, goes on.
+status=0
+close_window_and_wait "$program_pid" "$program_window" || status=$?
+expect_equal "the program's exit status" 0 "$status"
+xdotool windowactivate --sync "$(uninstaller_windows | grep -v -x "$uninstall_page")" key Return
+# The last page says it is done, once the folder is gone, and closes at a
+# keypress.
+wait_for_uninstaller_windows 1 "after Retry"
+for _ in $(seq 300); do
+    [[ ! -e $folder ]] && break
+    sleep 0.1
+done
+press_in_newest_uninstaller_window Return
+wait_for_uninstaller_windows 0 "after the last page"
 expect_equal "traces after the uninstall" "" "$(traces)"
 finish
