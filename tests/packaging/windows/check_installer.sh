@@ -111,14 +111,7 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 # and removes it all. Each page and the question are windows titled as the
 # uninstaller; each key goes to the newest one, activated first.
 uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
-wait_for_uninstaller_windows() { # COUNT WHAT
-    for _ in $(seq 300); do
-        (($(uninstaller_windows | wc -l) == $1)) && return 0
-        sleep 0.1
-    done
-    fail "$2: the uninstaller shows $(uninstaller_windows | wc -l) windows, expected $1"
-    finish
-}
+wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows || finish; }
 press_in_newest_uninstaller_window() { # KEY
     xdotool windowactivate --sync "$(uninstaller_windows | tail -n 1)" key "$1"
 }

@@ -40,13 +40,15 @@ program_windows() {
     xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort || true
 }
 
-# Waits until the program shows COUNT windows.
-wait_for_window_count() { # COUNT WHAT
+# Waits until the program shows COUNT windows, or LISTER lists COUNT.
+wait_for_window_count() { # COUNT WHAT [LISTER]
+    local lister=${3:-program_windows}
     for _ in $(seq 300); do
-        (($(program_windows | wc -l) == $1)) && return 0
+        (($($lister | wc -l) == $1)) && return 0
         sleep 0.1
     done
-    fail "$2: the program shows $(program_windows | wc -l) windows, expected $1"
+    fail "$2: $($lister | wc -l) windows shown, expected $1"
+    return 1
 }
 
 # Closes the window as a user does and expects the program to end with 0.
