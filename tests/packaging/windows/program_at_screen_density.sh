@@ -42,7 +42,8 @@ maximizable: no" "$(WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$prefix" none "$windo
 # which fills the window below the menu bar. Where it takes the 1x art as it
 # is, it must match it pixel for pixel (Qt and ImageMagick both decode with
 # libjpeg's exact integer method); where it shrinks the 2x art, it must be
-# much nearer to the 2x art shrunk than to the 1x art enlarged.
+# much nearer (measured: three times) to the 2x art shrunk than to the 1x
+# art enlarged; Qt and ImageMagick shrink with different filters.
 side=$(device 200)
 square="${side}x${side}+$(device 48)+$((height - $(device 394) + $(device 184)))"
 shown=$scratch/shown.png
@@ -69,12 +70,18 @@ if [[ -z $blurred ]]; then
 else
     to_blurred=$(distance "$shown" "$blurred")
     echo "picture: $to_sharp from the 2x art shrunk, $to_blurred from the 1x art enlarged (RMSE)"
-    awk -v s="$to_sharp" -v b="$to_blurred" 'BEGIN { exit !(s < 0.02 && s * 3 < b) }' ||
+    awk -v s="$to_sharp" -v b="$to_blurred" 'BEGIN { exit !(s < 0.02 && s * 2 < b) }' ||
         fail "the picture ($shown) is not the 2x art: $to_sharp from it, $to_blurred from the 1x art enlarged"
 fi
 
 close_program
-# Wine lacks EnableNonClientDpiScaling, which Qt reports for every window.
-dpi_messages=$(grep -a -i 'dpi' "$log" | grep -v 'EnableNonClientDpiScaling() failed' || true)
+# Two messages are Wine's own: it lacks EnableNonClientDpiScaling, which Qt
+# reports for every window, and it knows no per-monitor version 2 context,
+# refusing it as an invalid parameter (87 = 0x57) even in a program without
+# a manifest. Windows, where the manifest has set the awareness, refuses
+# Qt's call as denied, which Qt leaves unsaid; any other message is a
+# conflict.
+dpi_messages=$(grep -a -i 'dpi' "$log" | grep -v -e 'EnableNonClientDpiScaling() failed' \
+    -e 'SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) failed: COM error 0x57 ' || true)
 expect_equal "Qt's messages on DPI awareness" "" "$dpi_messages"
 finish
