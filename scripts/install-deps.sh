@@ -11,7 +11,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       fonts-dejavu-core clang libclang-rt-dev
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
       g++-mingw-w64-x86-64-posix googletest wine64
-      qt6-base-dev-tools ninja-build nsis icoutils xclip
+      qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils xclip
       python3 libxdamage1 weston qt6-wayland
       orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0)
 

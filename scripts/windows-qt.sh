@@ -17,6 +17,12 @@
 # failed build keeps its build folder beside the cache, and the next run goes
 # on from there.
 #
+# The entry also holds licenses/THIRD-PARTY-NOTICES.txt, the notices of the
+# parts Qt bundles into what the download ships (scripts/qt-third-party-notices.py).
+# An entry built before the notices were kept is completed: the source is
+# fetched again and the notices are written into it, without building Qt
+# anew. Until then --check does not offer it.
+#
 # Usage: windows-qt.sh            build if needed, print the prefix
 #        windows-qt.sh --check    print the prefix if the cache has it, else fail
 set -euo pipefail
@@ -85,6 +91,9 @@ configure_options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
+notices_generator=$(dirname "$0")/qt-third-party-notices.py
+attribution_scanner=/usr/lib/qt6/libexec/qtattributionsscanner
+
 key=$(printf '%s\n' "$source_version" "${configure_options[@]}" | sha256sum | cut -c1-12)
 entry=$cache_root/$(printf '%s' "$source_version" | tr -c 'A-Za-z0-9.+\n-' '_')-$key
 complete_mark=$entry/.complete
@@ -101,12 +110,18 @@ entry_is_complete() {
     done
 }
 
-if entry_is_complete; then
+notices=$entry/licenses/THIRD-PARTY-NOTICES.txt
+
+if entry_is_complete && [[ -f $notices ]]; then
     printf '%s\n' "$entry"
     exit 0
 fi
 if [[ ${1:-} == --check ]]; then
-    echo "windows-qt.sh: no complete Qt for Windows in the cache ($entry); run scripts/windows-qt.sh" >&2
+    if entry_is_complete; then
+        echo "windows-qt.sh: the Qt for Windows in the cache ($entry) lacks its third-party notices; run scripts/windows-qt.sh to add them" >&2
+    else
+        echo "windows-qt.sh: no complete Qt for Windows in the cache ($entry); run scripts/windows-qt.sh" >&2
+    fi
     exit 1
 fi
 
@@ -114,7 +129,55 @@ mkdir -p "$cache_root"
 # One build at a time; a second caller waits and then finds the entry made.
 exec 9>"$cache_root/.lock"
 flock 9
+
+fail() {
+    echo "windows-qt.sh: $1" >&2
+    echo "windows-qt.sh: nothing was put in the cache; run scripts/windows-qt.sh (or scripts/test.sh) again to retry." >&2
+    exit 1
+}
+
+# The source comes from Debian's archive through a sources list of our own,
+# so that the machine's apt configuration stays as it is. Sets source_dir.
+fetch_source() { # WORK_DIR
+    local work=$1 apt_dir=$1/apt private_apt
+    if [[ ! -f $work/source.done ]]; then
+        rm -rf "$apt_dir" "$work/source"
+        mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$work/source"
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+            >"$apt_dir/sources.list"
+        # apt's download user may not enter the folder; apt then says so and
+        # fetches as root, as it does for apt-get source anyway.
+        private_apt=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList="$apt_dir/sources.list"
+                     -o Dir::Etc::SourceParts="$apt_dir/parts" -o Dir::State::Lists="$apt_dir/lists"
+                     -o Dir::Cache="$apt_dir/cache")
+        echo "windows-qt.sh: fetching the source of qt6-base $source_version from Debian's archive" >&2
+        apt-get "${private_apt[@]}" update -qq >&2 || fail "could not read Debian's source index (apt-get update)"
+        (cd "$work/source" && apt-get "${private_apt[@]}" source -qq "qt6-base=$source_version" >&2) ||
+            fail "could not fetch or unpack the source of qt6-base $source_version (apt-get source)"
+        touch "$work/source.done"
+    fi
+    source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [[ -n $source_dir ]] || { rm -f "$work/source.done"; fail "the source of qt6-base did not unpack"; }
+}
+
+# The notices of the bundled parts, from the source's attribution records.
+write_notices() { # PREFIX
+    mkdir -p "$1/licenses"
+    "$notices_generator" "$attribution_scanner" "$source_dir" "$1/licenses/THIRD-PARTY-NOTICES.txt" ||
+        fail "could not write the third-party notices of Qt for Windows"
+}
+
 if entry_is_complete; then
+    # Built before the notices were kept: only they are added, from the
+    # source fetched again; the Qt build stays as it is.
+    if [[ ! -f $notices ]]; then
+        work=$cache_root/notices-${entry##*/}
+        mkdir -p "$work"
+        fetch_source "$work"
+        echo "windows-qt.sh: adding the third-party notices to $entry" >&2
+        write_notices "$entry"
+        rm -rf "$work"
+    fi
     printf '%s\n' "$entry"
     exit 0
 fi
@@ -128,40 +191,14 @@ work=$cache_root/build-${entry##*/}
 mkdir -p "$work"
 log=$work/build.log
 
-fail() {
-    echo "windows-qt.sh: $1" >&2
-    echo "windows-qt.sh: nothing was put in the cache; run scripts/windows-qt.sh (or scripts/test.sh) again to retry." >&2
-    exit 1
-}
-
 # The compiler's complaints, without the warnings the build is full of.
 show_errors() { # LOG
     grep -A12 -E '^FAILED:|error:|Error' "$1" | grep -v 'warning:' | head -n 60 >&2 || tail -n 40 "$1" >&2
     echo "windows-qt.sh: the whole log is $1" >&2
 }
 
-# The source comes from Debian's archive through a sources list of our own,
-# so that the machine's apt configuration stays as it is.
 started=$(date +%s)
-if [[ ! -f $work/source.done ]]; then
-    rm -rf "$work/apt" "$work/source"
-    apt_dir=$work/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$work/source"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-        >"$apt_dir/sources.list"
-    # apt's download user may not enter the folder; apt then says so and
-    # fetches as root, as it does for apt-get source anyway.
-    private_apt=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList="$apt_dir/sources.list"
-                 -o Dir::Etc::SourceParts="$apt_dir/parts" -o Dir::State::Lists="$apt_dir/lists"
-                 -o Dir::Cache="$apt_dir/cache")
-    echo "windows-qt.sh: fetching the source of qt6-base $source_version from Debian's archive" >&2
-    apt-get "${private_apt[@]}" update -qq >&2 || fail "could not read Debian's source index (apt-get update)"
-    (cd "$work/source" && apt-get "${private_apt[@]}" source -qq "qt6-base=$source_version" >&2) ||
-        fail "could not fetch or unpack the source of qt6-base $source_version (apt-get source)"
-    touch "$work/source.done"
-fi
-source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[[ -n $source_dir ]] || { rm -f "$work/source.done"; fail "the source of qt6-base did not unpack"; }
+fetch_source "$work"
 
 echo "windows-qt.sh: configuring Qt for Windows" >&2
 staging=$work/prefix
@@ -177,6 +214,7 @@ cmake --install "$work/build" >"$work/install.log" 2>&1 ||
 # Qt's licence texts travel with the program's download.
 mkdir -p "$staging/licenses"
 cp -r "$source_dir"/LICENSE* "$staging/licenses/"
+write_notices "$staging"
 printf 'qt6-base %s from Debian 12 (apt-get source qt6-base=%s)\n' "$source_version" "$source_version" \
     >"$staging/SOURCE"
 echo "built in $(($(date +%s) - started)) s" >"$staging/.complete"

@@ -60,8 +60,10 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setObjectName("Form1");
     setWindowTitle(layout::WindowCaption);
     // A fixed-size window: no maximize button, but the close command stays.
+    // On Windows the frame offers no resizing either (a thin frame without
+    // WS_THICKFRAME), as the size is fixed; elsewhere the hint is ignored.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto *clientArea = new ClientArea(this);
     clientArea->setFixedSize(layout::ClientArea);

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Zorvin's Temp Conversion for Orvelle
 # SPDX-License-Identifier: MIT
-# Builds the Debian package twice as the README does (Release, without tests
-# and benchmarks), from two copies of the same sources in two unrelated
-# folders, with SOURCE_DATE_EPOCH set to the last commit's time, and checks
-# that both packages are the same bytes. Where they differ, names the members
-# of the package and the files inside them that differ.
-# Usage: check_reproducible_package.sh CMAKE CPACK CXX SOURCE_DIR SCRATCH_DIR
+# Builds the packages twice as the README does (Release, without tests and
+# benchmarks), from two copies of the same sources in two unrelated folders,
+# with SOURCE_DATE_EPOCH set to the last commit's time, and checks that each
+# package is the same bytes both times: the Debian package, or the Windows
+# .zip and installer (and so the program file in them). Where two packages
+# differ, names the files inside them that differ.
+# Usage: check_reproducible_package.sh CMAKE CPACK SOURCE_DIR SCRATCH_DIR GENERATORS [CMAKE_OPTION...]
+# GENERATORS as cpack -G takes them ("DEB", "ZIP;NSIS"); the options choose
+# the compiler or the toolchain.
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
 
-cmake=$1 cpack=$2 cxx=$3 source=$4 scratch=$5
+cmake=$1 cpack=$2 source=$3 scratch=$4 generators=$5
+shift 5
+options=("$@")
 rm -rf "$scratch"
 SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
@@ -21,36 +26,46 @@ copy_sources() { # TARGET_DIR
     git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -C "$1" -xf -
 }
 
-build_package() { # WORK_DIR -> path of the .deb
+build_packages() { # WORK_DIR
     copy_sources "$1/src"
-    "$cmake" -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-        -DTEMPCONV_BUILD_TESTS=OFF -DTEMPCONV_BUILD_BENCH=OFF >"$1/log" 2>&1 &&
+    "$cmake" -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DTEMPCONV_BUILD_TESTS=OFF \
+        -DTEMPCONV_BUILD_BENCH=OFF "${options[@]}" >"$1/log" 2>&1 &&
         "$cmake" --build "$1/build" -j"$(nproc)" >>"$1/log" 2>&1 &&
-        "$cpack" -G DEB --config "$1/build/CPackConfig.cmake" -B "$1/deb" >>"$1/log" 2>&1 ||
+        "$cpack" -G "$generators" --config "$1/build/CPackConfig.cmake" -B "$1/packages" >>"$1/log" 2>&1 ||
         { fail "the build in $1 failed:"$'\n'"$(tail -n 30 "$1/log")"; finish; }
-    find "$1/deb" -maxdepth 1 -name '*.deb'
 }
 
-first=$(build_package "$scratch/first")
-second=$(build_package "$scratch/elsewhere/second-copy")
-if cmp -s "$first" "$second"; then
-    finish
-    exit
-fi
+# Unpacks a package into FOLDER, to name what differs inside it.
+unpack() { # PACKAGE FOLDER
+    mkdir -p "$2"
+    case $1 in
+        # A .deb is an ar archive of debian-binary, control.tar.* and data.tar.*.
+        *.deb) (cd "$2" && ar x "$1" && for member in *.tar.*; do
+                    mkdir "$member.files" && tar -C "$member.files" -xf "$member"; done) ;;
+        *.zip) python3 -m zipfile -e "$1" "$2" ;;
+        # 7-Zip reads an NSIS installer: the files it installs, and its
+        # script as 7-Zip decompiles it.
+        *.exe) 7zz x -y -o"$2" "$1" >/dev/null ;;
+    esac
+}
 
-# A .deb is an ar archive of debian-binary, control.tar.* and data.tar.*.
-fail "two builds of the package differ"
-for deb in "$first" "$second"; do
-    mkdir -p "$deb.members" && (cd "$deb.members" && ar x "$deb")
-done
-for member in "$first.members"/*; do
-    name=$(basename "$member")
-    cmp -s "$member" "$second.members/$name" && continue
-    echo "member $name differs; its listings:" >&2
-    diff <(tar -tvf "$member") <(tar -tvf "$second.members/$name") >&2 || true
+first=$scratch/first
+second=$scratch/elsewhere/second-copy
+build_packages "$first"
+build_packages "$second"
+packages=$(cd "$first/packages" && find . -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.exe' \) |
+           sed 's:^\./::' | LC_ALL=C sort)
+[[ -n $packages ]] || fail "cpack -G '$generators' made no package"
+while IFS= read -r package; do
+    [[ -n $package ]] || continue
+    if cmp -s "$first/packages/$package" "$second/packages/$package"; then
+        echo "$package: the same $(stat -c %s "$first/packages/$package") bytes both times"
+        continue
+    fi
+    fail "two builds of $package differ"
     for tree in "$first" "$second"; do
-        mkdir -p "$tree.files/$name" && tar -C "$tree.files/$name" -xf "$tree.members/$name"
+        unpack "$tree/packages/$package" "$tree/unpacked/$package"
     done
-    diff -r -q "$first.files/$name" "$second.files/$name" >&2 || true
-done
+    diff -r -q "$first/unpacked/$package" "$second/unpacked/$package" >&2 || true
+done <<<"$packages"
 finish

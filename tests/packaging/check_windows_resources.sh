@@ -2,8 +2,9 @@
 # Zorvin's Temp Conversion for Orvelle
 # SPDX-License-Identifier: MIT
 # Reads back the program's Windows resources: the icon group with every image
-# of the .ico (the 32x32 one at 4 bits per pixel among them), and the version
-# resource that Explorer's Details tab shows, all in US English. They are read
+# of the .ico (the 32x32 one at 4 bits per pixel among them), the version
+# resource that Explorer's Details tab shows, all in US English, and the one
+# application manifest that Windows reads at start. They are read
 # either from the resource script, compiled here with the MinGW windres from
 # a folder other than the script's own (as a build does), or from the built
 # program file, with icoutils' wrestool.
@@ -15,6 +16,7 @@ source "$(dirname "$0")/check_lib.sh"
 
 source_file=$1 windres=$2 ico_file=$3 scratch=$4 file_version=$5 display_version=$6
 version_data=$scratch/version.bin
+manifest=$scratch/manifest.xml
 icon_group=$scratch/icon-group.ico
 
 rm -rf "$scratch"
@@ -47,7 +49,7 @@ list_res_resources() { # RES
     done
 }
 
-rt_icon=3 rt_group_icon=14 rt_version=16
+rt_icon=3 rt_group_icon=14 rt_version=16 rt_manifest=24
 case $source_file in
     *.rc)
         res=$scratch/program.res
@@ -59,6 +61,9 @@ case $source_file in
         read -r _ _ _ version_offset version_size < <(grep "^$rt_version " <<<"$resources") ||
             { fail "no version resource"; finish; }
         dd if="$res" of="$version_data" bs=1 skip="$version_offset" count="$version_size" 2>/dev/null
+        if read -r _ _ _ manifest_offset manifest_size < <(grep "^$rt_manifest " <<<"$resources"); then
+            dd if="$res" of="$manifest" bs=1 skip="$manifest_offset" count="$manifest_size" 2>/dev/null
+        fi
         ;;
     *.exe)
         # wrestool lists "--type=T --name=N --language=L [...]"; languages are
@@ -69,6 +74,7 @@ case $source_file in
             done)
         wrestool -x --raw --type=$rt_version "$source_file" >"$version_data"
         wrestool -x --type=$rt_group_icon "$source_file" >"$icon_group"
+        wrestool -x --raw --type=$rt_manifest "$source_file" >"$manifest"
         # The icon as the program file carries it: every image of the .ico,
         # at the same size and colour depth.
         expect_equal "icon images" "$(icotool -l "$ico_file")" "$(icotool -l "$icon_group")"
@@ -89,6 +95,18 @@ done <<<"$resources"
 # holding one image per image of the .ico.
 expect_equal "icon groups" "$rt_group_icon IDI_ICON1" "$(grep "^$rt_group_icon " <<<"$resources" | cut -d" " -f1,2)"
 expect_equal "icon images" "$(u16 "$ico_file" 4)" "$(grep -c "^$rt_icon " <<<"$resources" || true)"
+
+# One manifest, id 1, the one Windows reads for a program: with a second (as
+# a toolchain's default manifest would add) which one counts is left to chance.
+expect_equal "manifests" "$rt_manifest 1" "$(grep "^$rt_manifest " <<<"$resources" | cut -d" " -f1,2)"
+# Run as the user; per-monitor DPI aware (version 2, with the older setting
+# for Windows before 1607); Windows 10 and 11; no common controls.
+manifest_settings=$("$(dirname "$0")/manifest_settings.py" "$manifest" 2>&1) || fail "manifest: $manifest_settings"
+expect_equal "manifest" "execution level: asInvoker
+supported systems: {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
+dpiAware: true/pm
+dpiAwareness: PerMonitorV2, PerMonitor
+dependencies: " "$manifest_settings"
 
 # The version resource: VS_VERSION_INFO, whose fixed part (signature
 # 0xFEEF04BD) starts after the 40-byte header, then the string and

@@ -6,8 +6,11 @@
 # a silent install (/S) puts the program folder under Program Files, a
 # Start-menu shortcut for all users that starts the program (and so shows its
 # icon), and an Apps & features entry with name, version and publisher; the
-# installed program starts and ends with status 0; the silent uninstall
-# removes all of it, files and registry, leaving the prefix as it was.
+# installed program starts; while it runs, neither a silent uninstall nor a
+# silent install over it changes anything: both end with status 2 and say
+# why in the setup log; the uninstaller started as a user starts it asks to
+# close the program, and once it is closed (status 0), Retry removes all of
+# it, files and registry, leaving the prefix as it was.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
 installer=$1 scratch=$2 version=$3
@@ -43,7 +46,7 @@ expect_equal "traces before the install" "" "$(traces)"
 wine_wait "$installer" /S || fail "silent install failed with status $?"
 
 for file in zorvin-temp-conversion.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-            imageformats/qjpeg.dll licenses/LICENSE.txt Uninstall.exe; do
+            imageformats/qjpeg.dll licenses/LICENSE.txt licenses/THIRD-PARTY-NOTICES.txt Uninstall.exe; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 shortcut="$start_menu/$title.lnk"
@@ -63,11 +66,74 @@ uninstall_command=$(registry_value UninstallString)
 [[ $uninstall_command == *Uninstall.exe* ]] || fail "uninstall command: $uninstall_command"
 ((failures == 0)) || finish
 
-start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
-close_program
+# Every installed file with its size and time, and the Apps & features
+# entry: what a setup that stops must leave as it was. Read without waiting
+# for the prefix's other processes, the program among them.
+installation() {
+    (cd "$folder" && find . -printf '%y %P %s %T@\n' | LC_ALL=C sort)
+    "$wine_run" "$prefix" none reg query "$uninstall_key" | tr -d '\r'
+}
+# The setup log in the TEMP folder, which a silent setup writes instead of
+# showing a message.
+setup_log() { find "$drive_c" -name zorvin-temp-conversion-setup.log -exec cat {} + | tr -d '\r'; }
 
-# The uninstaller copies itself away and returns at once: wine_wait waits
-# for the copy too.
-wine_wait "$folder/Uninstall.exe" /S || fail "silent uninstall failed with status $?"
+start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
+installed=$(installation)
+# The uninstaller copies itself away and returns at once unless told where
+# the installation is (_?=, the rest of its command line, unquoted), as the
+# installer and a script that waits for it tell it; then it returns its
+# status. A batch file passes the command line as it is written. The
+# program's window stays open throughout: these wait for their own process
+# only.
+windows_folder="C:\\Program Files\\$title"
+printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$windows_folder" "$windows_folder" \
+    >"$scratch/uninstall-and-wait.cmd"
+status=0
+"$wine_run" "$prefix" none cmd /c "Z:${scratch//\//\\}\\uninstall-and-wait.cmd" || status=$?
+expect_equal "status of a silent uninstall while the program runs" 2 "$status"
+# The installer first runs the installed uninstaller, as above: it refuses,
+# and the installer stops before its own check of the running program (which
+# catches an older uninstaller that went on).
+status=0
+"$wine_run" "$prefix" none "$installer" /S || status=$?
+expect_equal "status of a silent install while the program runs" 2 "$status"
+expect_equal "the installation after both" "$installed" "$(installation)"
+running_message="is running from $windows_folder: close it and try again. Nothing was changed."
+expect_equal "setup log" "Uninstall: $title $running_message
+Uninstall: $title $running_message" "$(setup_log)"
+# The log stays in TEMP for the user to read; gone, the prefix can be
+# compared with what it was before the install.
+find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
+
+# Started as Apps & features starts it, the uninstaller asks the user to
+# close the program, with Retry and Cancel; once it is closed, Retry goes on
+# and removes it all. Each page and the question are windows titled as the
+# uninstaller; each key goes to the newest one, activated first.
+uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
+wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows || finish; }
+press_in_newest_uninstaller_window() { # KEY
+    xdotool windowactivate --sync "$(uninstaller_windows | tail -n 1)" key "$1"
+}
+WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$prefix" none "$folder/Uninstall.exe"
+wait_for_uninstaller_windows 1 "the confirmation page"
+uninstall_page=$(uninstaller_windows)
+press_in_newest_uninstaller_window Return
+wait_for_uninstaller_windows 2 "the question to close the program"
+expect_equal "the installation while the uninstaller asks" "$installed" "$(installation)"
+# Closed as a user does; the prefix's session, the uninstaller's too, goes on.
+status=0
+close_window_and_wait "$program_pid" "$program_window" || status=$?
+expect_equal "the program's exit status" 0 "$status"
+xdotool windowactivate --sync "$(uninstaller_windows | grep -v -x "$uninstall_page")" key Return
+# The last page says it is done, once the folder is gone, and closes at a
+# keypress.
+wait_for_uninstaller_windows 1 "after Retry"
+for _ in $(seq 300); do
+    [[ ! -e $folder ]] && break
+    sleep 0.1
+done
+press_in_newest_uninstaller_window Return
+wait_for_uninstaller_windows 0 "after the last page"
 expect_equal "traces after the uninstall" "" "$(traces)"
 finish

@@ -21,7 +21,8 @@ folder=$scratch/$folder_name
 expect_equal "top-level folders" "$folder_name" "$(ls "$scratch")"
 
 licences=$(cd "$folder/licenses" && find . -type f | sed 's:^\./::' | LC_ALL=C sort)
-for licence in COPYRIGHT.txt LICENSE.txt MINGW-GCC-RUNTIME.txt MINGW-W64.txt Qt/LGPL-3.0-only.txt Qt/SOURCE.txt; do
+for licence in COPYRIGHT.txt LICENSE.txt MINGW-GCC-RUNTIME.txt MINGW-W64.txt THIRD-PARTY-NOTICES.txt \
+               Qt/LGPL-3.0-only.txt Qt/SOURCE.txt; do
     grep -q -x -F "$licence" <<<"$licences" || fail "no licences/$licence"
 done
 expect_equal "program files" "Qt6Core.dll

@@ -14,14 +14,7 @@ set -euo pipefail
 zip=$1 scratch=$2
 source "$(dirname "$0")/wine_program.sh"
 
-rm -rf "$scratch"
-mkdir -p "$scratch"
-prefix=$scratch/wine-prefix
-# Unpacked where a user would, on drive C: of the prefix.
-unpacked=$prefix/drive_c/users/Public/Downloads
-mkdir -p "$unpacked"
-python3 -m zipfile -e "$zip" "$unpacked"
-folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+unpack_into_fresh_prefix "$zip" "$scratch"
 start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
 
 # The top-level X window holds the menu bar and the 298 x 394 client area.

@@ -11,12 +11,25 @@ wine_run=$(dirname "${BASH_SOURCE[0]}")/../../../cmake/wine-run.sh
 title="Zorvin's Temp Conversion for Orvelle"
 program_class=zorvin-temp-conversion.exe
 
+# Makes SCRATCH_DIR afresh with a Wine prefix in it, holding nothing else (no
+# Qt, no MinGW runtime), and unpacks ZIP where a user would, on its drive C:;
+# sets prefix, and folder to the unpacked program folder.
+unpack_into_fresh_prefix() { # ZIP SCRATCH_DIR
+    local unpacked=$2/wine-prefix/drive_c/users/Public/Downloads
+    rm -rf "$2"
+    mkdir -p "$unpacked"
+    prefix=$2/wine-prefix
+    python3 -m zipfile -e "$1" "$unpacked"
+    folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+}
+
 # Starts PROGRAM.exe under Wine in WINE_PREFIX, finding only what it brings
-# along, and prints nothing; sets program_pid and program_window.
-start_program() { # WINE_PREFIX PROGRAM.exe
+# along, and prints nothing; sets program_pid and program_window. What the
+# program writes to standard error goes to LOG if given.
+start_program() { # WINE_PREFIX PROGRAM.exe [LOG]
     [[ -n ${DISPLAY:-} ]] || start_x_session
     program_prefix=$1
-    WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" &
+    WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$1" none "$2" 2>"${3:-/dev/stderr}" &
     program_pid=$!
     program_window=$(wait_for_window "$title")
 }
@@ -27,13 +40,15 @@ program_windows() {
     xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort || true
 }
 
-# Waits until the program shows COUNT windows.
-wait_for_window_count() { # COUNT WHAT
+# Waits until the program shows COUNT windows, or LISTER lists COUNT.
+wait_for_window_count() { # COUNT WHAT [LISTER]
+    local lister=${3:-program_windows}
     for _ in $(seq 300); do
-        (($(program_windows | wc -l) == $1)) && return 0
+        (($($lister | wc -l) == $1)) && return 0
         sleep 0.1
     done
-    fail "$2: the program shows $(program_windows | wc -l) windows, expected $1"
+    fail "$2: $($lister | wc -l) windows shown, expected $1"
+    return 1
 }
 
 # Closes the window as a user does and expects the program to end with 0.
