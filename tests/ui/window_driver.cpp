@@ -59,19 +59,18 @@ private:
 // whether the bridge held it, once it has arrived.
 bool ClickKey(QWindow &window, QKeyCombination key)
 {
-    KeyReleaseSeen release(window, key.key());
-    if (key.key() == Qt::Key_Alt) {
-        // As the keyboard reports Alt: held while it is pressed.
-        QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(&window, Qt::Key_Alt);
-    } else {
-        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
-    }
-    const bool held = !release.seen;
     // A key that closes the menu it was typed into (Escape in a context
-    // menu, which deletes itself) takes that window away before its release
-    // can arrive there.
+    // menu, which deletes itself) takes that window away before its release:
+    // the release then goes where a keyboard's goes, to the focus window, if
+    // there is one yet.
     const QPointer<QWindow> target(&window);
+    KeyReleaseSeen release(window, key.key());
+    // As the keyboard reports Alt: held while it is pressed.
+    const bool alt = key.key() == Qt::Key_Alt;
+    QTest::keyPress(&window, key.key(), alt ? Qt::AltModifier : key.keyboardModifiers());
+    if (QWindow *releasedIn = target ? target.data() : QGuiApplication::focusWindow())
+        QTest::keyRelease(releasedIn, key.key(), alt ? Qt::NoModifier : key.keyboardModifiers());
+    const bool held = !release.seen;
     if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible(); }))
         QTest::qFail("the key never reached the window", __FILE__, __LINE__);
     return held;
