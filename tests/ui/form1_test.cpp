@@ -275,6 +275,11 @@ private slots:
 
     void cleanup()
     {
+        // Keys that a screen reader still holds reach the window once it lets
+        // them pass, and one more key's arrival shows that all before it have
+        // arrived: Qt's bridge would keep forever a key whose window is gone.
+        if (m_form && QAccessible::isActive())
+            AccessibilityStateOfKeys(*m_form);
         m_form.reset();
         QApplication::setFont(m_desktopFont);
         QVERIFY2(m_guard->unexpectedTitle().isEmpty(), qPrintable("unexpected report " + m_guard->unexpectedTitle()));
