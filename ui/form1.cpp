@@ -19,9 +19,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 
 #include <algorithm>
@@ -135,7 +135,7 @@ void Form1::buildControls(QWidget *clientArea)
     m_entry->setFont(textFont);
     m_entry->setGeometry(layout::EntryRect);
     m_entry->setAccessibleName("Temperature");
-    m_announcement = new ResultAnnouncement(*m_entry);
+    m_announcement = new ResultAnnouncement(*m_entry, m_pictures);
     m_selection = new WindowSelection(*m_entry, m_lines);
     connect(m_entry, &EntryBox::copyWithoutSelectionRequested, this, &Form1::onCopyWithoutSelection);
 }
@@ -201,8 +201,8 @@ void Form1::runCommand(const std::function<void()> &command)
 void Form1::reportRunTimeError(std::exception_ptr error)
 {
     setMenuItemsEnabled(false);
-    ReportRunTimeError(this, error);
-    setMenuItemsEnabled(true);
+    const QMessageBox *report = OpenRunTimeErrorReport(this, error);
+    connect(report, &QMessageBox::finished, this, [this] { setMenuItemsEnabled(true); });
 }
 
 void Form1::setMenuItemsEnabled(bool enabled)

@@ -16,7 +16,6 @@
 #include <exception>
 #include <functional>
 
-class QLabel;
 class QMenu;
 
 namespace tempconv {
@@ -57,15 +56,16 @@ private:
     void runCommand(const std::function<void()> &command);
     // No command starts while the report is open, whatever its route: the
     // report holds the keyboard and the mouse, and the menu items are
-    // disabled meanwhile, so that an accessibility action (as switch access
-    // and voice control send) on one of them is refused too.
+    // disabled until it is dismissed, so that an accessibility action (as
+    // switch access and voice control send) on one of them is refused too.
+    // The command's handler returns with the report open.
     void reportRunTimeError(std::exception_ptr error);
     void setMenuItemsEnabled(bool enabled);
 
     EntryBox *m_entry = nullptr;
     QMenu *m_conversions = nullptr;
     std::array<ResultLabel *, LineCount> m_lines{};
-    std::array<QLabel *, PictureSlotCount> m_pictures{};
+    std::array<QWidget *, PictureSlotCount> m_pictures{};
     ResultAnnouncement *m_announcement = nullptr;
     WindowSelection *m_selection = nullptr;
     FormCommands m_commands{*this};

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picture_label.h"
 
-#include "ui/atspi_events.h"
 #include "ui/form_layout.h"
 
-#include <QAccessible>
 #include <QImageReader>
 
 namespace tempconv {
@@ -46,27 +44,6 @@ void PictureLabel::paintEvent(QPaintEvent *event)
     if (ratio != m_decodedRatio)
         decodeFor(ratio);
     QLabel::paintEvent(event);
-}
-
-void PictureLabel::showEvent(QShowEvent *event)
-{
-    QLabel::showEvent(event);
-    announceVisibility(true);
-}
-
-void PictureLabel::hideEvent(QHideEvent *event)
-{
-    QLabel::hideEvent(event);
-    announceVisibility(false);
-}
-
-void PictureLabel::announceVisibility(bool visible)
-{
-    QAccessible::State changed;
-    changed.invisible = true;
-    QAccessibleStateChangeEvent change(this, changed);
-    QAccessible::updateAccessibility(&change);
-    SendAtSpiVisibleChange(*this, visible);
 }
 
 void PictureLabel::decodeFor(qreal ratio)

@@ -19,11 +19,8 @@ namespace tempconv {
 // error with the reader's reason, once: it is not tried again until the
 // window meets a screen of another ratio.
 //
-// Each time the slot is shown or hidden it tells screen readers that its
-// visibility changed, so that their review of the window reads the picture
-// a command has just shown. Qt itself sends only the change of the "showing"
-// state, which leaves a screen reader that saw the slot hidden believing it
-// invisible.
+// What screen readers hear of a slot shown or hidden by a command is told in
+// result_announcement.h.
 class PictureLabel : public QLabel {
     Q_OBJECT
 
@@ -34,12 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void decodeFor(qreal ratio);
-    void announceVisibility(bool visible);
 
     const char *m_resource;
     // The device pixel ratio the shown picture was decoded for; 0 until the

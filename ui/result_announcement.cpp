@@ -14,8 +14,13 @@
 
 namespace tempconv {
 
-ResultAnnouncement::ResultAnnouncement(QWidget &entry) : QObject(&entry), m_entry(entry)
+ResultAnnouncement::ResultAnnouncement(QWidget &entry, const std::array<QWidget *, PictureSlotCount> &pictures)
+    : QObject(&entry), m_entry(entry)
 {
+    for (std::size_t slot = 0; slot < pictures.size(); ++slot) {
+        m_pictures[slot] = pictures[slot];
+        m_picturesShown[slot] = !pictures[slot]->isHidden();
+    }
     qApp->installEventFilter(this);
 }
 
@@ -31,6 +36,7 @@ void ResultAnnouncement::announceCleared()
 
 void ResultAnnouncement::withdraw()
 {
+    tellOfChangedPictures();
     m_entry.setAccessibleDescription(QString());
 }
 
@@ -57,6 +63,7 @@ void ResultAnnouncement::markForThisInput(bool &mark)
 
 void ResultAnnouncement::describe(const QString &text)
 {
+    tellOfChangedPictures();
     if (m_entry.accessibleDescription() != text) {
         m_entry.setAccessibleDescription(text);
     } else {
@@ -72,6 +79,23 @@ void ResultAnnouncement::describe(const QString &text)
         SendAtSpiDescriptionChange(m_entry, text);
     }
     RaiseUiaNotification(m_entry, text);
+}
+
+void ResultAnnouncement::tellOfChangedPictures()
+{
+    for (const bool shown : {false, true}) {
+        for (std::size_t slot = 0; slot < m_pictures.size(); ++slot) {
+            QWidget *picture = m_pictures[slot];
+            if (!picture || picture->isHidden() == shown || m_picturesShown[slot] == shown)
+                continue;
+            m_picturesShown[slot] = shown;
+            QAccessible::State changed;
+            changed.invisible = true;
+            QAccessibleStateChangeEvent change(picture, changed);
+            QAccessible::updateAccessibility(&change);
+            SendAtSpiVisibleChange(*picture, shown);
+        }
+    }
 }
 
 } // namespace tempconv

@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/form_surface.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <array>
 
 class QWidget;
 
@@ -25,12 +30,20 @@ namespace tempconv {
 // On Windows, whose screen readers hear no change of a description, each
 // outcome is also raised as a UI Automation notification
 // (uia_notification.h); a withdrawn one raises nothing.
+//
+// Each picture slot that a command showed or hid says that its visibility
+// changed, so that a screen reader's review of the window reads the picture
+// just shown: Qt itself sends only the change of the "showing" state, which
+// leaves a screen reader that saw the slot hidden believing it invisible.
+// The commands hide every slot before showing one; a slot hidden and shown
+// again within one command has not changed, and nothing is said of it.
 class ResultAnnouncement : public QObject {
     Q_OBJECT
 
 public:
-    // Lives as long as the entry, whose child it becomes.
-    explicit ResultAnnouncement(QWidget &entry);
+    // Lives as long as the entry, whose child it becomes. The pictures are
+    // taken to be known to screen readers as they are now.
+    ResultAnnouncement(QWidget &entry, const std::array<QWidget *, PictureSlotCount> &pictures);
 
     // After a complete conversion: both lines, e.g. "Fahrenheit=212 °, Celsius=100 °",
     // spoken again when a conversion gives the same lines once more.
@@ -47,11 +60,17 @@ protected:
 
 private:
     void describe(const QString &text);
+    // The slots hidden first, the one shown last.
+    void tellOfChangedPictures();
 
     // Sets `mark` until the input event being handled has been handled.
     void markForThisInput(bool &mark);
 
     QWidget &m_entry;
+    // Deleted before the entry, with the window.
+    std::array<QPointer<QWidget>, PictureSlotCount> m_pictures;
+    // As screen readers were last told.
+    std::array<bool, PictureSlotCount> m_picturesShown{};
     // Set while a menu choice that has just handed the focus back to the
     // entry runs its command: the screen reader then reads the new
     // description with the entry, and hearing it a second time as a change

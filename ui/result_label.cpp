@@ -146,22 +146,26 @@ QString ResultLabel::textToCopy() const
 
 // The usual Copy and Select All of a selectable label, with Copy working on
 // the whole caption behind an elided line. Copy is offered whenever the line
-// has a caption: with nothing selected it copies the whole line.
+// has a caption: with nothing selected it copies the whole line. The menu is
+// shown and the event handled at once, as the entry's own menu is, with no
+// loop of its own inside the handler under which the line or its window
+// could go away; the menu deletes itself once closed.
 void ResultLabel::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    QAction *copy = menu.addAction(QIcon::fromTheme("edit-copy"), tr("&Copy"), this,
-                                   [this] { QGuiApplication::clipboard()->setText(textToCopy()); });
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(QIcon::fromTheme("edit-copy"), tr("&Copy"), this,
+                                    [this] { QGuiApplication::clipboard()->setText(textToCopy()); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!m_caption.isEmpty());
-    QAction *selectAll = menu.addAction(QIcon::fromTheme("edit-select-all"), tr("Select All"), this,
-                                        [this] {
-                                            setSelection(0, int(text().size()));
-                                            tellOfSelection();
-                                        });
+    QAction *selectAll = menu->addAction(QIcon::fromTheme("edit-select-all"), tr("Select All"), this,
+                                         [this] {
+                                             setSelection(0, int(text().size()));
+                                             tellOfSelection();
+                                         });
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setEnabled(!m_caption.isEmpty());
-    menu.exec(event->globalPos());
+    menu->popup(event->globalPos());
 }
 
 // A drag tells of its selection as it grows, so that the window's other

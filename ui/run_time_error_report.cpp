@@ -43,15 +43,18 @@ QString ExplainRunTimeError(std::exception_ptr error)
     }
 }
 
-void ReportRunTimeError(QWidget *parent, std::exception_ptr error)
+QMessageBox *OpenRunTimeErrorReport(QWidget *parent, std::exception_ptr error)
 {
-    QMessageBox box(QMessageBox::Critical, layout::WindowCaption, QStringLiteral("A run-time error occurred."),
-                    QMessageBox::Ok, parent);
-    box.setObjectName("RunTimeErrorReport");
+    auto *box = new QMessageBox(QMessageBox::Critical, layout::WindowCaption,
+                                QStringLiteral("A run-time error occurred."), QMessageBox::Ok, parent);
+    box->setObjectName("RunTimeErrorReport");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     const QString explanation = ExplainRunTimeError(error);
     const QString condition = DescribeRunTimeError(error) + '.';
-    box.setInformativeText(explanation.isEmpty() ? condition : explanation + "\n\n" + condition);
-    box.exec();
+    box->setInformativeText(explanation.isEmpty() ? condition : explanation + "\n\n" + condition);
+    box->show();
+    return box;
 }
 
 } // namespace tempconv

@@ -65,13 +65,6 @@ private:
         return int(std::count_if(sentEvents.begin(), sentEvents.end(),
                                  [&](const SentEvent &sent) { return sent.object == object && sent.type == type; }));
     }
-    bool lastVisibilityEventIsFor(int slot)
-    {
-        for (auto sent = sentEvents.rbegin(); sent != sentEvents.rend(); ++sent)
-            if (sent->visibilityChanged)
-                return sent->object == picture(slot);
-        return false;
-    }
 
 private slots:
     // Qt's bridge switches accessibility on once it has reached the bus.
@@ -164,41 +157,53 @@ private slots:
         QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 1);
     }
 
-    // At start all six slots report visible; after a command each slot
-    // whose visibility changed says so, the shown one last.
+    // Each slot whose visibility a command changed says so, the shown one
+    // last; a slot that stays as it was says nothing, though the command
+    // hides every slot before it shows one. At start all six are visible.
     void picturesAnnounceTheirVisibility_data()
     {
+        QTest::addColumn<QString>("before"); // a command run first, if any
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("shown");
-        QTest::newRow("T2") << "T2" << 2;
-        QTest::newRow("T6") << "T6" << 6;
-        QTest::newRow("Clear") << "T7" << 1;
+        QTest::addColumn<QString>("changed"); // the slots that say so, in order
+        QTest::newRow("T2 at start") << "" << "T2" << "1 3 4 5 6";
+        QTest::newRow("Clear at start, the first stays") << "" << "T7" << "2 3 4 5 6";
+        QTest::newRow("T6 after T2") << "T2" << "T6" << "2 6";
+        QTest::newRow("T2 again") << "T2" << "T2" << "";
+        QTest::newRow("Clear after T4") << "T4" << "T7" << "4 1";
     }
     void picturesAnnounceTheirVisibility()
     {
+        QFETCH(QString, before);
         QFETCH(QString, item);
-        QFETCH(int, shown);
+        QFETCH(QString, changed);
         for (int slot = 1; slot <= 6; ++slot)
             QVERIFY(!QAccessible::queryAccessibleInterface(picture(slot))->state().invisible);
+        typeEntry("100");
+        if (!before.isEmpty())
+            ChooseMenuItem(*m_form, before);
+        sentEvents.clear();
         ChooseMenuItem(*m_form, item);
-        for (int slot = 1; slot <= 6; ++slot) {
+        QStringList told;
+        for (const SentEvent &sent : sentEvents)
+            if (sent.visibilityChanged)
+                told << sent.object->objectName().mid(QStringLiteral("Image").size());
+        QCOMPARE(told.join(' '), changed);
+        const int shown = item == "T7" ? 1 : item.mid(1).toInt();
+        for (int slot = 1; slot <= 6; ++slot)
             QCOMPARE(QAccessible::queryAccessibleInterface(picture(slot))->state().invisible, slot != shown);
-            QVERIFY(std::any_of(sentEvents.begin(), sentEvents.end(), [&](const SentEvent &sent) {
-                return sent.visibilityChanged && sent.object == picture(slot);
-            }));
-        }
-        QVERIFY(lastVisibilityEventIsFor(shown));
     }
 
     // Each offset lies in one run of attributes that spans the whole text,
-    // never in an empty run that would cut the text short.
+    // never in an empty run that would cut the text short; and so it stays
+    // when a character is typed on, as the screen reader asks the same
+    // interface again (Qt keeps one for the entry's life).
     void entryTextIsOneAttributeRun_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("212") << "212";
         QTest::newRow("1e400") << "1e400";
         QTest::newRow("one character") << "7";
-        QTest::newRow("empty") << "";
+        QTest::newRow("empty, then a digit") << "";
     }
     void entryTextIsOneAttributeRun()
     {
@@ -208,13 +213,17 @@ private slots:
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QAccessibleTextInterface *text = accessible->textInterface();
         QVERIFY(text && accessible->editableTextInterface());
-        QCOMPARE(text->text(0, text->characterCount()), typed);
-        for (int offset = 0; offset <= typed.size(); ++offset) {
-            int start = -1;
-            int end = -1;
-            text->attributes(offset, &start, &end);
-            QCOMPARE(start, 0);
-            QCOMPARE(end, int(typed.size()));
+        for (const QString &shown : {typed, typed + '5'}) {
+            if (shown != typed)
+                QTest::keyClick(entry(), Qt::Key_5);
+            QCOMPARE(text->text(0, text->characterCount()), shown);
+            for (int offset = 0; offset <= shown.size(); ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, int(shown.size()));
+            }
         }
     }
 };

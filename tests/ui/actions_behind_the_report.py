@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 #
 # The real program's menu items used through the accessibility bus, as switch
-# access and voice control use them. While the error report is open, no
-# action on any item has an effect: no command runs, no list opens and no
-# second report stacks up. Once the report is closed, the items work again.
-# Each step waits for what it expects, up to a generous limit.
+# access and voice control use them: each action is a call that waits for the
+# program's answer. The command that opens the error report answers at once,
+# with the report open, rather than when the user closes it. While the report
+# is open, every action on every item answers too and has no effect: no
+# command runs, no list opens and no second report stacks up. Once the report
+# is closed, the items work again. Each step waits for what it expects, up to
+# a generous limit; a call that gets no answer within it fails.
 # Usage: actions_behind_the_report.py PROGRAM    (in an accessibility session)
-#        actions_behind_the_report.py --act PID NAME ACTION
 import subprocess
 import sys
 import time
@@ -64,30 +66,38 @@ def find(app, role, name=None):
             if node.get_role() == role and (name is None or node.get_name() == name)]
 
 
-def act(pid, name, action):
-    """Runs an action on a menu item from another process: a command that
-    opens a report does not answer before the report closes."""
-    return subprocess.Popen([sys.executable, __file__, "--act", str(pid), name, action])
-
-
-def run_action(pid, name, action):
-    app = application(pid)
-    items = [node for node in descendants(app) if node.get_name() == name and node.get_role() in
-             (Atspi.Role.MENU_ITEM, Atspi.Role.PUSH_BUTTON)]
-    for item in items:
-        if action in action_names(item):
-            Atspi.Action.do_action(item, action_names(item).index(action))
-            return
-    sys.exit(f"FAIL: no action {action} on {name}")
-
-
 def action_names(node):
     return [Atspi.Action.get_action_name(node, index) for index in range(Atspi.Action.get_n_actions(node))]
 
 
+def act(app, name, action):
+    """Runs an action on a menu item or button and waits for the program's
+    answer, up to the limit."""
+    for item in descendants(app):
+        if item.get_name() == name and item.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.PUSH_BUTTON):
+            names = action_names(item)
+            if action in names:
+                try:
+                    Atspi.Action.do_action(item, names.index(action))
+                except GLib.Error as error:
+                    sys.exit(f"FAIL: '{action}' on '{name}' got no answer: {error.message}")
+                return
+    sys.exit(f"FAIL: no action {action} on {name}")
+
+
 def main(program):
+    # Every call waits as long as any step may take, so that only a call
+    # held until the report closes fails.
+    Atspi.set_timeout(LIMIT * 1000, LIMIT * 1000)
     process = subprocess.Popen([program])
-    pid = process.pid
+    try:
+        use_the_items(process.pid)
+    finally:
+        process.terminate()
+        process.wait(LIMIT)
+
+
+def use_the_items(pid):
     app = wait_for("the program on the accessibility bus",
                    lambda: (lambda a: a if a and find(a, Atspi.Role.FRAME, TITLE) else None)(application(pid)))
     entry = wait_for("the entry", lambda: find(app, Atspi.Role.TEXT, "Temperature"))[0]
@@ -113,25 +123,22 @@ def main(program):
                                        if n.get_name().endswith(DEGREES)) == sorted(captions) or None)
 
     set_entry("100")
-    act(pid, "Celsius to Fahrenheit", "Press").wait(LIMIT)
+    act(app, "Celsius to Fahrenheit", "Press")
     labels_show("Celsius=100" + DEGREES, "Fahrenheit=212" + DEGREES)
 
+    # Nothing closes the report before the next step but the check itself:
+    # an answer to this call comes while the report is open, or never.
     set_entry("1E308")
-    overflowing = act(pid, "Celsius to Fahrenheit", "Press")
+    act(app, "Celsius to Fahrenheit", "Press")
+    print("'Press' on 'Celsius to Fahrenheit' with an entry too large: answered")
     wait_for("the error report", lambda: len(reports()) == 1)
     print("report open")
 
     # Every action of every item: Press on a command, ShowMenu on the list's title.
-    tries = []
     for item in items:
         for action in action_names(item):
-            tries.append((item.get_name(), action, act(pid, item.get_name(), action)))
-    for name, action, attempt in tries:
-        try:
-            attempt.wait(LIMIT)
-        except subprocess.TimeoutExpired:
-            sys.exit(f"FAIL: '{action}' on '{name}' did not come back: it ran a command behind the report")
-        print(f"'{action}' on '{name}' while the report is open: answered")
+            act(app, item.get_name(), action)
+            print(f"'{action}' on '{item.get_name()}' while the report is open: answered")
     if len(reports()) != 1:
         sys.exit(f"FAIL: {len(reports())} reports open")
     if entry_text() != "1E308":
@@ -140,23 +147,17 @@ def main(program):
     if conversions.get_state_set().contains(Atspi.StateType.SHOWING):
         sys.exit("FAIL: the list opened behind the report")
 
-    act(pid, "OK", "Press").wait(LIMIT)
+    act(app, "OK", "Press")
     wait_for("the report closed", lambda: not reports())
-    overflowing.wait(LIMIT)
     print("report closed")
 
-    act(pid, "Clear", "Press").wait(LIMIT)
+    act(app, "Clear", "Press")
     wait_for("the entry cleared", lambda: entry_text() == "")
     set_entry("212")
-    act(pid, "Fahrenheit to Celsius ", "Press").wait(LIMIT)
+    act(app, "Fahrenheit to Celsius ", "Press")
     labels_show("Fahrenheit=212" + DEGREES, "Celsius=100" + DEGREES)
     print("the window works as before")
-    process.terminate()
-    process.wait(LIMIT)
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "--act":
-        run_action(int(sys.argv[2]), sys.argv[3], sys.argv[4])
-    else:
-        main(sys.argv[1])
+    main(sys.argv[1])

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window_driver.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -55,23 +56,31 @@ private:
     int m_key;
 };
 
+// Whether a box that holds the keyboard (the error report) has opened over
+// the window, which then hears no key.
+bool UnderABox(const QWindow &window)
+{
+    const QWindow *box = QGuiApplication::modalWindow();
+    return box && box != &window;
+}
+
 // Presses and releases a key in a window as the keyboard does. Returns
 // whether the bridge held it, once it has arrived.
 bool ClickKey(QWindow &window, QKeyCombination key)
 {
     // A key that closes the menu it was typed into (Escape in a context
-    // menu, which deletes itself) takes that window away before its release:
-    // the release then goes where a keyboard's goes, to the focus window, if
-    // there is one yet.
+    // menu, which deletes itself) takes that window away before its release,
+    // and one that opens a report puts the report over it: the release then
+    // goes where a keyboard's goes, to the focus window, if there is one yet.
     const QPointer<QWindow> target(&window);
     KeyReleaseSeen release(window, key.key());
     // As the keyboard reports Alt: held while it is pressed.
     const bool alt = key.key() == Qt::Key_Alt;
     QTest::keyPress(&window, key.key(), alt ? Qt::AltModifier : key.keyboardModifiers());
-    if (QWindow *releasedIn = target ? target.data() : QGuiApplication::focusWindow())
+    if (QWindow *releasedIn = target && !UnderABox(*target) ? target.data() : QGuiApplication::focusWindow())
         QTest::keyRelease(releasedIn, key.key(), alt ? Qt::NoModifier : key.keyboardModifiers());
     const bool held = !release.seen;
-    if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible(); }))
+    if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible() || UnderABox(*target); }))
         QTest::qFail("the key never reached the window", __FILE__, __LINE__);
     return held;
 }
@@ -138,11 +147,13 @@ bool ClickOnCompositor(QWidget &window)
 }
 
 // A window manager or a compositor gives the activation back to the window
-// once a list has closed, on Wayland a moment later; the offscreen platform
-// has none, so there the test asks for it.
+// once a list or a box has closed, on Wayland a moment later; the offscreen
+// platform has none, so there the test asks for it. A box still open keeps
+// it.
 void GiveActivationBack(QWidget &window)
 {
-    if (QGuiApplication::platformName() == "offscreen" && QGuiApplication::focusWindow() != window.windowHandle())
+    if (QGuiApplication::platformName() == "offscreen" && !QApplication::activeModalWidget() &&
+        QGuiApplication::focusWindow() != window.windowHandle())
         window.activateWindow();
 }
 
@@ -225,49 +236,64 @@ QString AccessibilityStateOfKeys(QWidget &window)
 }
 
 namespace {
+
 bool expectingReport = false;
-}
+
+// Notes each message box that shows while none is expected, and closes it
+// once the code that showed it has gone on.
+class UnexpectedReportWatch : public QObject {
+public:
+    QString unexpectedTitle;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (event->type() != QEvent::Show || !box || expectingReport)
+            return false;
+        unexpectedTitle = box->windowTitle() + ": " + box->text() + " " + box->informativeText();
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+        return false;
+    }
+};
+
+} // namespace
 
 struct UnexpectedReportGuard::State {
-    QTimer poll;
-    QString unexpectedTitle;
+    UnexpectedReportWatch watch;
 };
 
 UnexpectedReportGuard::UnexpectedReportGuard() : m_state(std::make_unique<State>())
 {
-    m_state->poll.setInterval(10);
-    QObject::connect(&m_state->poll, &QTimer::timeout, [state = m_state.get()] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || expectingReport)
-            return;
-        state->unexpectedTitle = box->windowTitle() + ": " + box->text() + " " + box->informativeText();
-        box->done(QMessageBox::Ok);
-    });
-    m_state->poll.start();
+    qApp->installEventFilter(&m_state->watch);
 }
 
 UnexpectedReportGuard::~UnexpectedReportGuard() = default;
 
-QString UnexpectedReportGuard::unexpectedTitle() const { return m_state->unexpectedTitle; }
+QString UnexpectedReportGuard::unexpectedTitle() const { return m_state->watch.unexpectedTitle; }
 
 ReportSeen DismissReportDuring(const std::function<void()> &action, const std::function<void()> &whileOpen)
 {
     expectingReport = true;
+    action();
     ReportSeen seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    QPointer<QMessageBox> box;
+    // The box is there once the action has returned, or a moment later where
+    // the action's input is held for a screen reader.
+    if (QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); })) {
         seen = {true, box->windowTitle(), box->text(), box->informativeText()};
-        poll.stop();
         if (whileOpen)
             whileOpen();
-        box->done(QMessageBox::Ok);
-    });
-    poll.start();
-    action();
+        if (box && box->isVisible()) {
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            QWidget *window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return !box; }))
+                QTest::qFail("the report did not close on OK", __FILE__, __LINE__);
+            if (window)
+                GiveActivationBack(*window);
+        }
+    }
     expectingReport = false;
     return seen;
 }

@@ -56,13 +56,15 @@ struct ReportSeen {
     QString informativeText;
 };
 
-// Runs `action`; the first modal message box that opens meanwhile is read,
-// handed to `whileOpen` if given, and dismissed with its default button.
+// Runs `action`; the modal message box that it opens (the report returns
+// with its box open) is read, handed to `whileOpen` if given, and dismissed
+// as a person dismisses it, with a click on OK. Returns once the box is gone;
+// with nothing shown if no box opened within a few seconds.
 ReportSeen DismissReportDuring(const std::function<void()> &action,
                                const std::function<void()> &whileOpen = {});
 
-// Fails the running test if a message box opens that no DismissReportDuring
-// expects, and closes it so that the test does not hang.
+// Notes a message box that opens where no DismissReportDuring expects one,
+// for the test to fail on, and closes it so that the test goes on.
 class UnexpectedReportGuard {
 public:
     UnexpectedReportGuard();
