@@ -10,7 +10,7 @@
 namespace tempconv {
 
 WindowSelection::WindowSelection(QLineEdit &entry, const std::array<ResultLabel *, 2> &lines)
-    : QObject(&entry), m_entry(entry), m_lines(lines)
+    : QObject(&entry), m_entry(entry), m_lines{lines[0], lines[1]}
 {
     connect(&entry, &QLineEdit::selectionChanged, this, &WindowSelection::onEntrySelectionChanged);
     connect(&entry, &QLineEdit::cursorPositionChanged, this, &WindowSelection::clearLineSelections);
@@ -22,9 +22,9 @@ WindowSelection::WindowSelection(QLineEdit &entry, const std::array<ResultLabel 
 QString WindowSelection::textToCopyFromLines() const
 {
     for (const ResultLabel *line : m_lines)
-        if (line->hasSelectedText())
+        if (line && line->hasSelectedText())
             return line->textToCopy();
-    return m_lines.back()->caption();
+    return m_lines.back() ? m_lines.back()->caption() : QString();
 }
 
 bool WindowSelection::eventFilter(QObject *watched, QEvent *event)
@@ -43,14 +43,15 @@ void WindowSelection::onEntrySelectionChanged()
 void WindowSelection::clearLineSelections()
 {
     for (ResultLabel *line : m_lines)
-        line->clearSelection();
+        if (line)
+            line->clearSelection();
 }
 
 void WindowSelection::onLineSelectionMade(ResultLabel *selected)
 {
     m_entry.deselect();
     for (ResultLabel *line : m_lines)
-        if (line != selected)
+        if (line && line != selected)
             line->clearSelection();
 }
 

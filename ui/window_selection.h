@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -22,7 +23,10 @@ class WindowSelection : public QObject {
     Q_OBJECT
 
 public:
-    // Lives as long as the entry, whose child it becomes.
+    // Lives as long as the entry, whose child it becomes. The lines may go
+    // before the entry does (the window deletes its controls in the order it
+    // made them, the lines first); the entry's signals then reach only the
+    // lines still there.
     WindowSelection(QLineEdit &entry, const std::array<ResultLabel *, 2> &lines);
 
     // What Ctrl+C in the entry copies when nothing in the entry is selected:
@@ -40,7 +44,7 @@ private:
     void onLineSelectionMade(ResultLabel *line);
 
     QLineEdit &m_entry;
-    std::array<ResultLabel *, 2> m_lines;
+    std::array<QPointer<ResultLabel>, 2> m_lines;
 };
 
 } // namespace tempconv

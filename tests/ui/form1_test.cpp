@@ -18,12 +18,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -185,6 +186,28 @@ private:
         QTest::mousePress(&line, Qt::LeftButton, {}, QPoint(xOf(start), y));
         QTest::mouseMove(&line, QPoint(endX, y));
         QTest::mouseRelease(&line, Qt::LeftButton, {}, QPoint(endX, y));
+    }
+
+    // Opens a result line's context menu as a right click in its middle
+    // does, waits until it shows and hands it to `choose`. Whatever happens,
+    // the menu is closed again before this returns, so that a failed check
+    // leaves nothing open behind it.
+    void useLineMenu(ResultLabel &line, const std::function<void(QMenu &)> &choose)
+    {
+        const QPoint middle(line.width() / 2, line.height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, middle, line.mapToGlobal(middle));
+        QApplication::sendEvent(&line, &request);
+        QPointer<QMenu> menu;
+        const bool shown = QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu && menu->parentWidget() == &line && menu->isVisible();
+        });
+        const auto closeIt = qScopeGuard([&] {
+            if (QWidget *open = QApplication::activePopupWidget())
+                open->close();
+        });
+        QVERIFY2(shown, "the line's menu did not show");
+        choose(*menu);
     }
 
     // The entry and the result lines show the text font, whatever font the
@@ -827,19 +850,36 @@ private slots:
 
         // Copy on the line's context menu, with the selection just made.
         QString offered;
-        QTimer::singleShot(0, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
+        useLineMenu(*first, [&](QMenu &menu) {
+            for (QAction *action : menu.actions())
                 offered += action->text() + ";";
-            menu->actions().constFirst()->trigger();
-            menu->close();
+            menu.actions().constFirst()->trigger();
         });
-        QContextMenuEvent request(QContextMenuEvent::Mouse, middle, first->mapToGlobal(middle));
-        QApplication::sendEvent(first, &request);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(offered, "&Copy;Select All;");
         QCOMPARE(QGuiApplication::clipboard()->text(), caption.mid(11));
         QCOMPARE(m_form->focusWidget(), entry());
+    }
+
+    // The window deletes its controls in the order it made them, the result
+    // lines before the entry. Whatever the entry does in between (its
+    // selection or cursor changed, a click into it, Ctrl+C) reaches no line
+    // that is gone.
+    void linesGoneBeforeTheEntry()
+    {
+        typeEntry("212");
+        ChooseMenuItem(*m_form, "T1");
+        line(1)->setSelection(0, 4);
+        delete line(1);
+        delete line(2);
+        QGuiApplication::clipboard()->setText("held before");
+        QTest::mouseClick(entry(), Qt::LeftButton);
+        entry()->selectAll();
+        entry()->setCursorPosition(1);
+        QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "held before");
+        QCOMPARE(entry()->text(), "212");
     }
 
     // Ctrl+C copies what shows highlighted: the latest selection in the
@@ -926,15 +966,9 @@ private slots:
         ResultLabel *first = line(1);
         QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
         if (selected.isEmpty()) {
-            QTimer::singleShot(0, this, [] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                menu->actions().constLast()->trigger();
-                menu->close();
-            });
-            const QPoint middle(first->width() / 2, first->height() / 2);
-            QContextMenuEvent request(QContextMenuEvent::Mouse, middle, first->mapToGlobal(middle));
-            QApplication::sendEvent(first, &request);
+            useLineMenu(*first, [](QMenu &menu) { menu.actions().constLast()->trigger(); });
+            if (QTest::currentTestFailed())
+                return;
         } else {
             dragAcross(*first, start, start + int(selected.size()));
         }
