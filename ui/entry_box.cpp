@@ -13,6 +13,36 @@
 #include <limits>
 
 namespace tempconv {
+namespace {
+
+// The items of an editable entry's context menu as Qt 6.4 builds them, up to
+// Select All; where the desktop writes right to left, a separator and a
+// submenu of control characters follow.
+enum QtItem : qsizetype {
+    UndoItem,
+    RedoItem,
+    EditSeparator,
+    CutItem,
+    CopyItem,
+    PasteItem,
+    DeleteItem,
+    SelectionSeparator,
+    SelectAllItem,
+};
+
+bool InQtOrderOfAnEditableEntry(const QList<QAction *> &items)
+{
+    if (items.size() <= SelectAllItem)
+        return false;
+    for (qsizetype index = UndoItem; index <= SelectAllItem; ++index) {
+        const bool separator = index == EditSeparator || index == SelectionSeparator;
+        if (items[index]->isSeparator() != separator || items[index]->menu())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 EntryBox::EntryBox(QWidget *parent) : QLineEdit(parent)
 {
@@ -87,38 +117,39 @@ bool EntryBox::cutIfLarge()
 }
 
 // Qt's own menu, with its Cut, Paste and Delete made as the keys make them.
+// Qt 6.4 names none of its items, and their labels are in the user's
+// language; it builds the menu of an editable entry in a fixed order, which
+// is how the three are found here. A menu in any other order (as a read-only
+// entry's, or another Qt's) stays as Qt makes it. Each of the three is
+// unwired from all it was wired to: Qt's own edit (a slot of the entry, or
+// for Delete one of the entry's private text control) and the menu's
+// notice of a chosen item, QMenu::triggered(), which nothing here hears.
 void EntryBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const std::pair<QString, std::function<void()>> edits[] = {
-        {QLineEdit::tr("Cu&t"),
-         [this] {
-             if (!cutIfLarge())
-                 cut();
-         }},
-        {QLineEdit::tr("&Paste"),
-         [this] {
-             if (!replaceSelectionIfLarge(QGuiApplication::clipboard()->text()))
-                 paste();
-         }},
-        {QLineEdit::tr("Delete"),
-         [this] {
-             if (!replaceSelectionIfLarge({}))
-                 del();
-         }},
-    };
-    for (QAction *action : menu->actions()) {
-        // The item's text is followed by its key where the menu shows keys.
-        const QString label = action->text().section('\t', 0, 0);
-        for (const auto &[name, edit] : edits) {
-            if (label != name)
-                continue;
-            action->disconnect(SIGNAL(triggered()));
-            connect(action, &QAction::triggered, this, edit);
-        }
+    const QList<QAction *> items = menu->actions();
+    if (InQtOrderOfAnEditableEntry(items)) {
+        rewire(*items[CutItem], [this] {
+            if (!cutIfLarge())
+                cut();
+        });
+        rewire(*items[PasteItem], [this] {
+            if (!replaceSelectionIfLarge(QGuiApplication::clipboard()->text()))
+                paste();
+        });
+        rewire(*items[DeleteItem], [this] {
+            if (!replaceSelectionIfLarge({}))
+                del();
+        });
     }
     menu->popup(event->globalPos());
+}
+
+void EntryBox::rewire(QAction &item, const std::function<void()> &edit)
+{
+    disconnect(&item, &QAction::triggered, nullptr, nullptr);
+    connect(&item, &QAction::triggered, this, edit);
 }
 
 // Text dragged in from elsewhere goes in where it is dropped. A drag within

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace tempconv {
 
 // The entry: a standard single-line entry box that also
@@ -45,6 +47,8 @@ private:
     // nothing, where Qt's own edit is to be made.
     bool replaceSelectionIfLarge(const QString &replacement);
     bool cutIfLarge();
+    // Makes an item of Qt's context menu run `edit` instead of Qt's own.
+    void rewire(QAction &item, const std::function<void()> &edit);
 };
 
 } // namespace tempconv

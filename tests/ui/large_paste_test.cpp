@@ -14,10 +14,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -36,6 +40,17 @@ constexpr qsizetype Megabyte = 1 << 20;
 constexpr qint64 AllowedGrowthBytes = 12 * Megabyte;
 
 qint64 InMiB(qint64 bytes) { return bytes / Megabyte; }
+
+// Gives every item of the entry's context menu one and the same label, which
+// names none of them.
+class LabelsThatNameNothing : public QTranslator {
+public:
+    QString translate(const char *context, const char *, const char * = nullptr, int = -1) const override
+    {
+        return QByteArrayView(context) == "QLineEdit" ? QStringLiteral("\u2026") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -66,20 +81,45 @@ private:
         QGuiApplication::clipboard()->clear();
     }
 
-    // Opens the entry's context menu from the keyboard and chooses an item.
-    void chooseFromContextMenu(const QString &item)
+    // Opens the entry's context menu from the keyboard and chooses the item
+    // that Qt's English labels `item`, where that item is: a person who
+    // reads another language finds it at the same place. `language` is
+    // "English", "German" (Qt's own translation), or "labels that name
+    // nothing", where every item of the menu reads the same.
+    void chooseFromContextMenu(const QString &item, const QString &language)
     {
-        QTest::keyClick(entry(), Qt::Key_F10, Qt::ShiftModifier);
-        QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-        const QList<QAction *> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [&](const QAction *action) {
+        std::unique_ptr<QMenu> english(entry()->createStandardContextMenu());
+        const QList<QAction *> englishItems = english->actions();
+        const auto found = std::find_if(englishItems.begin(), englishItems.end(), [&](const QAction *action) {
             return action->text().section('\t', 0, 0) == item;
         });
-        QVERIFY2(found != actions.end(), qPrintable("no item " + item));
-        QVERIFY((*found)->isEnabled());
-        (*found)->trigger();
-        menu->close();
+        QVERIFY2(found != englishItems.end(), qPrintable("no item " + item));
+        const qsizetype place = found - englishItems.begin();
+
+        std::unique_ptr<QTranslator> translator;
+        if (language == "German") {
+            translator = std::make_unique<QTranslator>();
+            QVERIFY2(translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                     "Qt's German translation is not installed (scripts/install-deps.sh test installs it)");
+        } else if (language == "labels that name nothing") {
+            translator = std::make_unique<LabelsThatNameNothing>();
+        }
+        if (translator) {
+            QVERIFY(QCoreApplication::installTranslator(translator.get()));
+            QVERIFY(QLineEdit::tr(qPrintable(item)) != item);
+        }
+
+        QTest::keyClick(entry(), Qt::Key_F10, Qt::ShiftModifier);
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const auto closeIt = qScopeGuard([&] {
+            if (menu)
+                menu->close();
+        });
+        QCOMPARE(menu->actions().size(), englishItems.size());
+        QAction *chosen = menu->actions().at(place);
+        QVERIFY(chosen->isEnabled());
+        chosen->trigger();
     }
 
     // Drops text dragged in from another program where the entry's cursor is.
@@ -94,6 +134,17 @@ private:
         QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(entry(), &drop);
         QVERIFY(drop.isAccepted());
+    }
+
+    // Pastes the text selected elsewhere on the desktop (X11's selection)
+    // with a middle click where the entry's cursor is.
+    void middleClickAtTheCursor(const QString &text)
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(text, QClipboard::Selection);
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection).size(), text.size());
+        const QPoint at = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QTest::mouseClick(entry(), Qt::MiddleButton, {}, at);
     }
 
 private slots:
@@ -153,7 +204,8 @@ private slots:
         QTest::addColumn<int>("selectionLength"); // 0: the cursor at selectionStart
         QTest::addColumn<QString>("clipboard");
         // Keys; or "menu " and the item of the entry's context menu; or
-        // "drop " and text dragged in from elsewhere.
+        // "drop " and text dragged in from elsewhere; or "middle click " and
+        // the text selected elsewhere.
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursor");
@@ -177,10 +229,25 @@ private slots:
         QTest::newRow("Cut on the menu") << framed << 1 << size << "held" << "menu Cu&t" << "14" << 1 << large << false;
         QTest::newRow("Delete on the menu")
             << framed << 1 << size << "held" << "menu Delete" << "14" << 1 << "held" << false;
+        // Cut, Paste and Delete are found by their place in Qt's menu, not by
+        // their words.
+        for (const char *language : {"German", "labels that name nothing"}) {
+            const QString in = QStringLiteral(" in ") + language;
+            QTest::addRow("Paste on the menu, %s", language)
+                << "1234" << 1 << 2 << large << "menu &Paste" + in << '1' + large + '4' << 1 + size << large << false;
+            QTest::addRow("Cut on the menu, %s", language)
+                << framed << 1 << size << "held" << "menu Cu&t" + in << "14" << 1 << large << false;
+            QTest::addRow("Delete on the menu, %s", language)
+                << framed << 1 << size << "held" << "menu Delete" + in << "14" << 1 << "held" << false;
+        }
         QTest::newRow("dropped") << "1234" << 2 << 0 << "held" << "drop " + large << "12" + large + "34" << 2 + size
                                  << "held" << false;
         QTest::newRow("dropped, a few characters")
             << "1234" << 2 << 0 << "held" << "drop 55" << "125534" << 4 << "held" << true;
+        QTest::newRow("middle click") << "1234" << 2 << 0 << "held" << "middle click " + large
+                                      << "12" + large + "34" << 2 + size << "held" << false;
+        QTest::newRow("middle click, a few characters")
+            << "1234" << 2 << 0 << "held" << "middle click 55" << "125534" << 4 << "held" << true;
         QTest::newRow("Delete on the menu, of a few characters")
             << "1234" << 1 << 2 << "held" << "menu Delete" << "14" << 1 << "held" << true;
     }
@@ -195,15 +262,22 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(QString, clipboardAfter);
         QFETCH(bool, undoable);
+        if (edit.startsWith("middle click ") && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no selection of the desktop's to paste on this platform");
         entry()->setText(before);
         entry()->setCursorPosition(selectionStart);
         if (selectionLength > 0)
             entry()->setSelection(selectionStart, selectionLength);
         QGuiApplication::clipboard()->setText(clipboard);
         if (edit.startsWith("menu ")) {
-            chooseFromContextMenu(QLineEdit::tr(qPrintable(edit.mid(5))));
+            const QStringList itemInLanguage = edit.mid(5).split(" in ");
+            chooseFromContextMenu(itemInLanguage.first(), itemInLanguage.value(1, "English"));
+            if (QTest::currentTestFailed())
+                return;
         } else if (edit.startsWith("drop ")) {
             dropAtTheCursor(edit.mid(5));
+        } else if (edit.startsWith("middle click ")) {
+            middleClickAtTheCursor(edit.mid(13));
         } else {
             const QKeyCombination key = QKeySequence::fromString(edit)[0];
             QTest::keyClick(entry(), key.key(), key.keyboardModifiers());
