@@ -43,9 +43,36 @@ for _ in $(seq 300); do
 done
 release_keys f10
 (( $(count_logged 'xdg_popup@\d+\.grab\(') == 1 )) || fail "F10 opened no menu"
-sleep 0.2
+# The compositor answers the grab at once, a refusal with popup_done, and the
+# client handles what it is sent in order. So Down, typed into the menu
+# after that, reaches the client after any refusal, and the menu draws its
+# moved highlight only once the client has handled all that came before: a
+# new frame of the menu's surface after Down proves that no popup_done came
+# and that the menu did not close on what came with the grab.
+popup_surface_of() {
+    local xdg_surface
+    xdg_surface=$(last_logged 'rq xdg_surface@\K\d+(?=\.get_popup\()')
+    last_logged "get_xdg_surface\\(new id xdg_surface@$xdg_surface, wl_surface@\\K\\d+"
+}
+popup_surface=$(popup_surface_of)
+[[ -n $popup_surface ]] || fail "no surface of the menu in the protocol log"
+down=$(key_codes down)
+menu_drawn_after_down() {
+    awk -v key="ev wl_keyboard@[0-9]+[.]key[(][0-9]+, [0-9]+, $down, 1[)]" \
+        -v commit="rq wl_surface@$popup_surface.commit()" '
+        $0 ~ key { typed = 1 }
+        typed && index($0, commit) { drawn = 1 }
+        END { exit !drawn }' "$weston_log"
+}
+type_keys down
+for _ in $(seq 300); do
+    menu_drawn_after_down && break
+    (( $(count_logged 'xdg_popup@\d+\.(popup_done|destroy)\(') > 0 )) && break
+    sleep 0.1
+done
 (( $(count_logged 'xdg_popup@\d+\.popup_done\(') == 0 )) || fail "the compositor refused the menu's keyboard grab"
 (( $(count_logged 'xdg_popup@\d+\.destroy\(') == 0 )) || fail "the menu closed by itself"
+menu_drawn_after_down || fail "the menu did not answer Down"
 type_keys esc
 for _ in $(seq 300); do
     (( $(count_logged 'xdg_popup@\d+\.destroy\(') > 0 )) && break
