@@ -3,10 +3,11 @@
 //
 // The AT-SPI mends for systems without an AT-SPI bus (Windows). There,
 // screen readers read the program through UI Automation, which Qt's own
-// Windows bridge serves: a changed description and a widget shown or hidden
-// reach them as Qt's accessibility events, with nothing of the program's own,
-// and no bridge holds keys for a screen reader, so the menu bar hears each
-// Alt once.
+// Windows bridge serves: a widget shown or hidden reaches them as Qt's
+// accessibility events. A command's outcome, which that bridge does not pass
+// on as a changed description, reaches them as a UI Automation notification
+// of the program's own (uia_notification.h). No bridge holds keys for a
+// screen reader, so the menu bar hears each Alt once.
 #include "ui/atspi_events.h"
 
 namespace tempconv {
