@@ -734,19 +734,23 @@ private slots:
         QCOMPARE(entry()->text(), "");
     }
 
-    // While the report is open, keys meant for the window do not reach it: a
-    // held-down key can neither open a menu nor stack a second report.
+    // While the report is open, keys and clicks meant for the window do not
+    // reach it: a held-down key can neither open a menu nor stack a second
+    // report, and a click on Clear clears nothing.
     void reportHoldsTheKeys()
     {
         typeEntry("1E308");
         qsizetype reportsOpen = 0;
         QString highlightedMeanwhile;
+        QMenuBar *bar = m_form->menuBar();
+        const QPoint clear = bar->actionGeometry(control<QAction>("T7")).center();
         const auto report = DismissReportDuring([&] { PressKeys(*m_form, "F10 Down Return"); },
                                                 [&] {
                                                     for (int repeat = 0; repeat < 3; ++repeat) {
                                                         QTest::keyClick(m_form->windowHandle(), Qt::Key_F10);
                                                         QTest::keyClick(m_form->windowHandle(), Qt::Key_Return);
                                                     }
+                                                    QTest::mouseClick(bar, Qt::LeftButton, {}, clear);
                                                     highlightedMeanwhile = highlightedItem();
                                                     reportsOpen = m_form->findChildren<QMessageBox *>().size();
                                                 });
@@ -754,6 +758,7 @@ private slots:
         QCOMPARE(reportsOpen, 1);
         QCOMPARE(highlightedMeanwhile, QString());
         QCOMPARE(line(2)->text(), "");
+        QCOMPARE(entry()->text(), "1E308");
         QCOMPARE(m_form->focusWidget(), entry());
     }
 
