@@ -3,6 +3,7 @@
 #include "core/entry_number.h"
 
 #include "core/arithmetic_fault.h"
+#include "core/double_precision_scope.h"
 
 #include <algorithm>
 #include <array>
@@ -114,7 +115,8 @@ constexpr std::size_t FastDigits = 19;
 
 // Where the digits are a whole number of at most 53 bits and the power of ten
 // is exact too (10^22 is the largest exact one), one multiplication or
-// division is already correctly rounded; typical entries take this way.
+// division is already correctly rounded, provided it is rounded once (see
+// DoublePrecisionScope); typical entries take this way.
 std::optional<double> ExactQuotient(std::size_t digitCount, std::uint64_t digits, std::int64_t scale)
 {
     constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -223,6 +225,7 @@ double ReadDecimalNumber(EntryCursor &cursor)
 
 double ReadEntryNumber(std::u16string_view text)
 {
+    const DoublePrecisionScope precision;
     EntryCursor cursor(text);
     if (cursor.Accept(u"&")) {
         if (cursor.Accept(u"Hh"))

@@ -39,7 +39,11 @@ void AppendWholeDigits(std::u16string &line, double whole)
 
 // Halves away from zero, exactly: the fraction a double loses to trunc is
 // itself a double. This is what std::round promises, but MinGW-w64's runtime
-// rounds 0.49999999999999994, the double just below one half, up to 1.
+// rounds 0.49999999999999994, the double just below one half, up to 1. No
+// operation here rounds (a value with a fraction is below 2^52, so adding 1
+// to its whole part is exact too), so the digits are the same on every
+// processor without a DoublePrecisionScope; the digits themselves come from
+// std::to_chars, which works on the double's bits.
 double RoundHalfAwayFromZero(double value)
 {
     const double whole = std::trunc(value);

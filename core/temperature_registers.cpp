@@ -3,6 +3,7 @@
 #include "core/temperature_registers.h"
 
 #include "core/arithmetic_fault.h"
+#include "core/double_precision_scope.h"
 
 namespace tempconv {
 namespace {
@@ -13,9 +14,11 @@ constexpr double Shift = 40.0;
 constexpr double CelsiusFactor = 5.0;
 constexpr double FahrenheitFactor = 9.0;
 
-// Passing every intermediate result through a volatile double rounds it to a
-// double (no wider register keeps extra bits) and pins its evaluation before
-// the flag test that follows the conversion.
+// Passing every intermediate result through a volatile double makes it a
+// double: no wider register keeps extra bits or, on the x87, a wider exponent,
+// so that a step beyond the largest double is infinite and flagged right there
+// (see DoublePrecisionScope). It also pins the step's evaluation before the
+// flag test that follows the conversion.
 double Step(double value)
 {
     volatile double settled = value;
@@ -80,6 +83,7 @@ void TemperatureRegisters::Write(Scale scale, double value)
 
 void TemperatureRegisters::Convert(Scale source, Scale destination, double number)
 {
+    const DoublePrecisionScope precision;
     Write(source, number);
     Write(destination, Converted(source, destination, Read(source)));
     TestArithmeticStatus();

@@ -6,6 +6,12 @@
 # newer than Debian 12 has.
 set -euo pipefail
 
+# The core's tests on the other architectures Debian builds (scripts/test.sh):
+# Debian's cross compilers, each with its architecture's C and C++ libraries,
+# and qemu's user-mode emulators. i386 comes from the i686 cross compiler, as
+# Debian builds it; g++-multilib cannot be installed beside the cross compilers.
+# The locales' sources, to compile the tests' German locale for big-endian s390x.
+cross=(g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu qemu-user locales)
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
       fonts-dejavu-core clang libclang-rt-dev
@@ -13,7 +19,8 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       g++-mingw-w64-x86-64-posix googletest wine64
       qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils xclip
       python3 libxdamage1 weston qt6-wayland qt6-translations-l10n
-      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0)
+      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0
+      "${cross[@]}")
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;

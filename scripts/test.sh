@@ -25,6 +25,17 @@ run_tree build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPCONV_SANITIZE=ON -DT
 # Everything again with clang, whose warnings differ from g++'s.
 CXX=clang++ run_tree build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The core and its tests for the other architectures Debian builds, with
+# Debian's cross compilers (cmake/debian-cross.cmake): i386 (x87 arithmetic)
+# runs here natively, arm64, s390x (big-endian) and ppc64el under qemu. Each
+# tree also compares the core's transcript of 55,835 entries with this
+# machine's, byte for byte. A missing compiler or emulator, or programs that
+# do not run, stop the configuration naming the architecture.
+for arch in i386 arm64 s390x ppc64el; do
+    run_tree "build-$arch" --toolchain cmake/debian-cross.cmake -DTEMPCONV_DEBIAN_ARCH="$arch" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEMPCONV_BUILD_UI=OFF -DTEMPCONV_BUILD_BENCH=OFF
+done
+
 # The whole program built for Windows with MinGW-w64 and run under Wine (see
 # cmake/mingw-w64-x86_64.cmake): the core's tests, the window tests on Qt's
 # windows platform plugin, the program file's resources, the portable .zip

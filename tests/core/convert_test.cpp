@@ -90,6 +90,17 @@ INSTANTIATE_TEST_SUITE_P(ExactBits, ConvertTest, testing::Values(
     ConvertCase{"K273_55_C", K, C, 273.55, 0x1.9999999999c00p-2}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The first step's exact sum lies a hair past the half-way point between two
+// doubles: rounded once, as a double operation rounds, it goes to the nearer
+// one; rounded first to a wider register's 64 bits (the x87's), it lands on
+// the half-way point and then goes to the even neighbour, one bit off.
+INSTANTIATE_TEST_SUITE_P(SumJustPastHalfway, ConvertTest, testing::Values(
+    ConvertCase{"F0_00189_C", F, C, 0x1.efb8aa59e4008p-10, -0x1.1c6d798213aa0p+4},
+    ConvertCase{"C0_00189_F", C, F, 0x1.efb8aa59e4008p-10, 0x1.0006f898cbaa2p+5},
+    ConvertCase{"Cminus1_2eminus7_K", C, K, -0x1.0522fbfff0c80p-23, 0x1.112666645c207p+8},
+    ConvertCase{"K0_000154_C", K, C, 0x1.430b669affe68p-13, -0x1.11265c4e0b319p+8}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Adding or subtracting the offset never overflows a finite number.
 INSTANTIATE_TEST_SUITE_P(LargestDouble, ConvertTest, testing::Values(
     ConvertCase{"Kmax_C", K, C, DBL_MAX, DBL_MAX},

@@ -7,16 +7,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The reader against std::from_chars: random decimal entries, with blanks,
 // tabs and line feeds strewn in, must read bit for bit what from_chars makes
@@ -82,6 +83,50 @@ std::string Mismatch(const std::string &text, std::u16string_view entry)
     return std::string(message) + " for entry \"" + Visible(entry) + "\"";
 }
 
+// odd x 2^exponent written out exactly as printf's "%.800e" writes it, every
+// digit of a half-way point between doubles fitting in 800 places. Worked out
+// on whole numbers in base 10^9: no floating-point type is wide enough
+// everywhere, as IBM's double-double long double (ppc64el) holds neither the
+// half-way points below the smallest normal double nor the one above the
+// largest.
+std::string ExactExpansion(std::uint64_t odd, int exponent)
+{
+    constexpr std::uint32_t Base = 1'000'000'000;
+    std::vector<std::uint32_t> limbs; // least significant first
+    for (; odd != 0; odd /= Base)
+        limbs.push_back(static_cast<std::uint32_t>(odd % Base));
+    const auto multiply = [&limbs](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : limbs) {
+            carry += std::uint64_t{limb} * factor;
+            limb = static_cast<std::uint32_t>(carry % Base);
+            carry /= Base;
+        }
+        for (; carry != 0; carry /= Base)
+            limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+    };
+    // 2^-n is 5^n / 10^n: the digits of odd x 5^n, the point n places from the right.
+    for (int left = exponent; left > 0; left -= 29)
+        multiply(std::uint32_t{1} << std::min(left, 29));
+    for (int left = -exponent; left > 0; left -= 12) {
+        std::uint32_t power = 1;
+        for (int i = 0; i < std::min(left, 12); ++i)
+            power *= 5;
+        multiply(power);
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        digits.append(9 - part.size(), '0').append(part);
+    }
+    const int decimalExponent = static_cast<int>(digits.size()) - 1 - std::max(0, -exponent);
+    std::string text = digits.substr(0, 1) + "." + digits.substr(1);
+    text.append(802 - text.size(), '0');
+    char exponentText[8];
+    std::snprintf(exponentText, sizeof exponentText, "e%+03d", decimalExponent);
+    return text + exponentText;
+}
+
 class EntryGenerator {
 public:
     explicit EntryGenerator(std::uint64_t seed) : m_random(seed) {}
@@ -116,16 +161,16 @@ public:
         do
             lower = std::fabs(std::bit_cast<double>(m_random()));
         while (!std::isfinite(lower));
-        const double upper = std::nextafter(lower, std::numeric_limits<double>::infinity());
-        const long double upperWide = std::isinf(upper) ? 0x1p1024L : static_cast<long double>(upper);
-        const long double halfway = (static_cast<long double>(lower) + upperWide) / 2; // exact in 64 bits
+        // lower = whole x 2^unit, the next double up (whole + 1) x 2^unit.
+        int binaryExponent = 0;
+        std::frexp(lower, &binaryExponent);
+        const int unit = lower < DBL_MIN ? DBL_MIN_EXP - DBL_MANT_DIG : binaryExponent - DBL_MANT_DIG;
+        const auto whole = static_cast<std::uint64_t>(std::ldexp(lower, -unit));
+        const std::string expansion = ExactExpansion(2 * whole + 1, unit - 1);
 
-        char buffer[900];
-        std::snprintf(buffer, sizeof buffer, "%.800Le", halfway);
-        const std::string_view expansion = buffer;
-        const std::string_view exponent = expansion.substr(expansion.find('e'));
+        const std::string_view exponent = std::string_view(expansion).substr(expansion.find('e'));
         std::string text = Pick({"", "-", "+"});
-        const std::string_view mantissa = expansion.substr(0, expansion.size() - exponent.size());
+        const std::string_view mantissa = std::string_view(expansion).substr(0, expansion.size() - exponent.size());
         switch (Uniform(0, 2)) {
         case 0: text += mantissa; break;
         case 1: text.append(mantissa).append("1"); break;

@@ -86,6 +86,13 @@ std::vector<ReadCase> ReadCases()
         {"DegreeSignEndsNumber", u"37\u00B0", 37},
         // Long entries and correct rounding.
         {"TieRoundsToEven", u"9007199254740993", 0x1p53},
+        // Whole numbers times or divided by a power of ten whose exact result
+        // lies a hair past the half-way point between two doubles: rounded
+        // first to a wider register's 64 bits, they would come out one bit off.
+        {"QuotientJustPastHalfway", u"-64777E-9", -0x1.0fb1c62d98b6fp-14},
+        {"ProductJustPastHalfway", u"546846684756596e12", 0x1.c4574a2e7576dp+88},
+        {"ProductJustBeforeHalfway", u"7633506540e22", 0x1.e1bdf31413939p+105},
+        {"ProductOfSixteenDigits", u"8353985907800129E12", 0x1.afe415381ec23p+92},
         {"DigitFarBeyondTieRoundsUp", u"9007199254740993." + Repeat(u'0', 1000) + u"1", 0x1.0000000000001p+53},
         {"ManyThrees", u"0." + Repeat(u'3', 600), 0x1.5555555555555p-2},
         {"LongZerosThenExponent", u"1" + Repeat(u'0', 1000) + u"e-1000", 1},
