@@ -127,13 +127,22 @@ close_window_and_wait "$program_pid" "$program_window" || status=$?
 expect_equal "the program's exit status" 0 "$status"
 xdotool windowactivate --sync "$(uninstaller_windows | grep -v -x "$uninstall_page")" key Return
 # The last page says it is done, once the folder is gone, and closes at a
-# keypress.
+# keypress. The folder goes before the page's Close button is enabled, and a
+# key that comes between finds no button to press; so Return is pressed again
+# while the page stays, until it closes.
 wait_for_uninstaller_windows 1 "after Retry"
 for _ in $(seq 300); do
     [[ ! -e $folder ]] && break
     sleep 0.1
 done
-press_in_newest_uninstaller_window Return
+for _ in $(seq 30); do
+    [[ -z $(uninstaller_windows) ]] && break
+    press_in_newest_uninstaller_window Return 2>/dev/null || true
+    for _ in $(seq 20); do
+        [[ -z $(uninstaller_windows) ]] && break
+        sleep 0.1
+    done
+done
 wait_for_uninstaller_windows 0 "after the last page"
 expect_equal "traces after the uninstall" "" "$(traces)"
 finish
