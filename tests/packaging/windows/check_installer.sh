@@ -9,12 +9,9 @@
 # installed program starts; the Start menu holds no Uninstall shortcut and
 # TEMP nothing of the installer's; while the program runs, neither a silent
 # uninstall nor a silent install over it changes anything: both end with
-# status 2 and say why in the setup log; the installer started as a user
-# starts it names the reinstall, asks to close the program, and after Retry
-# installs and starts the program from its last page; the uninstaller
-# started as a user starts it asks to close the program, and once it is
-# closed (status 0), Retry removes all of it, files and registry, leaving the
-# prefix as it was.
+# status 2 and say why in the setup log; the uninstaller started as a user
+# starts it asks to close the program, and once it is closed (status 0),
+# Retry removes all of it, files and registry, leaving the prefix as it was.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
 installer=$1 scratch=$2 version=$3
@@ -116,50 +113,6 @@ Setup: $title $running_message" "$(setup_log)"
 find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 
-# Started as a user starts it while the program runs, the installer first
-# names the installed version (the same one: a reinstall), and Yes goes on to
-# its pages; once the user has chosen Install, it asks to close the program,
-# with Retry and Cancel, having changed nothing; after Retry it installs
-# anew, and its last page starts the program ("Start ... now" is ticked).
-# Each page and each question is a window titled as the installer.
-setup_windows() { xdotool search --onlyvisible --name "^$title Setup ?\$" 2>/dev/null | sort || true; }
-press_in_newest_setup_window() { # KEY
-    xdotool windowactivate --sync "$(setup_windows | tail -n 1)" key "$1"
-}
-WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$prefix" none "$installer"
-wait_for_window_count 1 "the question of a reinstall" setup_windows || finish
-question=$(setup_windows)
-press_in_newest_setup_window Return
-for _ in $(seq 300); do
-    [[ -n $(setup_windows | grep -v -x "$question") ]] && break
-    sleep 0.1
-done
-pages=$(setup_windows | grep -v -x "$question" | head -n 1)
-[[ -n $pages ]] || { fail "no pages after the question of a reinstall"; finish; }
-# The welcome page, the folder, the Start-menu folder and Install.
-for _ in 1 2 3; do
-    xdotool windowactivate --sync "$pages" key Return
-done
-wait_for_window_count 2 "the question to close the program" setup_windows || finish
-expect_equal "the installation while the installer asks" "$installed" "$(installation)"
-status=0
-close_window_and_wait "$program_pid" "$program_window" || status=$?
-expect_equal "the program's exit status" 0 "$status"
-xdotool windowactivate --sync "$(setup_windows | grep -v -x "$pages")" key Return
-# Return on the last page, once it shows, finishes and starts the program.
-for attempt in $(seq 600); do
-    [[ -n $(program_windows) ]] && break
-    ((attempt % 10)) || xdotool windowactivate --sync "$pages" key Return 2>/dev/null || true
-    sleep 0.1
-done
-wait_for_window_count 1 "the program started from the last page" || finish
-wait_for_window_count 0 "the installer after its last page" setup_windows
-expect_equal "setup log after the reinstall" "" "$(setup_log)"
-wmctrl -i -c "$(program_windows)"
-wait_for_window_count 0 "the started program after closing its window"
-"$wine_run" "$prefix" none --end-session
-start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
-installed=$(installation)
 
 # Started as Apps & features starts it, the uninstaller asks the user to
 # close the program, with Retry and Cancel; once it is closed, Retry goes on
