@@ -3,6 +3,7 @@
 #
 # Cross build of the core and its tests for another architecture Debian
 # builds, with Debian's cross compilers, named by Debian's name for it:
+#   cmake --preset s390x     (CMakePresets.json; or by hand:)
 #   cmake -S . -B build-s390x --toolchain cmake/debian-cross.cmake -DTEMPCONV_DEBIAN_ARCH=s390x \
 #         -DTEMPCONV_BUILD_UI=OFF -DTEMPCONV_BUILD_BENCH=OFF
 # i386 programs run on amd64's own kernel; arm64, s390x and ppc64el programs

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs and
-# that are not there yet. Usage: install-deps.sh run|test
+# that are not there yet. Usage: install-deps.sh run|release|test
+# (run: build and run the program; release: make the downloads, scripts/release.sh;
+# test: everything the test command needs, the release's among it)
 # Packages go by the names Debian 12 and later releases (and Ubuntu) share:
 # the distribution's default clang rather than a numbered one, and nothing
 # newer than Debian 12 has.
@@ -13,6 +15,8 @@ set -euo pipefail
 # The locales' sources, to compile the tests' German locale for big-endian s390x.
 cross=(g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu qemu-user locales)
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
+release=(dpkg-dev file git python3 openssl osslsigncode g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+         qt6-base-dev-tools qt6-documentation-tools ninja-build nsis)
 test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
       fonts-dejavu-core clang libclang-rt-dev
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
@@ -20,12 +24,14 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils xclip
       python3 libxdamage1 weston qt6-wayland qt6-translations-l10n
       orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0
+      node-spdx-license-ids node-spdx-exceptions
       "${cross[@]}")
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    release) wanted=("${build[@]}" "${release[@]}") ;;
+    test) wanted=("${build[@]}" "${release[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 run|release|test" >&2; exit 2 ;;
 esac
 
 installed() {

@@ -17,10 +17,11 @@
 # failed build keeps its build folder beside the cache, and the next run goes
 # on from there.
 #
-# The entry also holds licenses/THIRD-PARTY-NOTICES.txt, the notices of the
-# parts Qt bundles into what the download ships (scripts/qt-third-party-notices.py).
-# An entry built before the notices were kept is completed: the source is
-# fetched again and the notices are written into it, without building Qt
+# The entry also holds licenses/third-party-records.json, the records of the
+# parts Qt bundles into what the download ships (scripts/qt-third-party-records.py),
+# from which the download's notices and bill of materials are written.
+# An entry built before the records were kept is completed: the source is
+# fetched again and the records are written into it, without building Qt
 # anew. Until then --check does not offer it.
 #
 # Usage: windows-qt.sh            build if needed, print the prefix
@@ -91,7 +92,7 @@ configure_options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
-notices_generator=$(dirname "$0")/qt-third-party-notices.py
+records_generator=$(dirname "$0")/qt-third-party-records.py
 attribution_scanner=/usr/lib/qt6/libexec/qtattributionsscanner
 
 key=$(printf '%s\n' "$source_version" "${configure_options[@]}" | sha256sum | cut -c1-12)
@@ -110,15 +111,15 @@ entry_is_complete() {
     done
 }
 
-notices=$entry/licenses/THIRD-PARTY-NOTICES.txt
+records=$entry/licenses/third-party-records.json
 
-if entry_is_complete && [[ -f $notices ]]; then
+if entry_is_complete && [[ -f $records ]]; then
     printf '%s\n' "$entry"
     exit 0
 fi
 if [[ ${1:-} == --check ]]; then
     if entry_is_complete; then
-        echo "windows-qt.sh: the Qt for Windows in the cache ($entry) lacks its third-party notices; run scripts/windows-qt.sh to add them" >&2
+        echo "windows-qt.sh: the Qt for Windows in the cache ($entry) lacks its third-party records; run scripts/windows-qt.sh to add them" >&2
     else
         echo "windows-qt.sh: no complete Qt for Windows in the cache ($entry); run scripts/windows-qt.sh" >&2
     fi
@@ -160,22 +161,22 @@ fetch_source() { # WORK_DIR
     [[ -n $source_dir ]] || { rm -f "$work/source.done"; fail "the source of qt6-base did not unpack"; }
 }
 
-# The notices of the bundled parts, from the source's attribution records.
-write_notices() { # PREFIX
+# The records of the bundled parts, from the source's attribution records.
+write_records() { # PREFIX
     mkdir -p "$1/licenses"
-    "$notices_generator" "$attribution_scanner" "$source_dir" "$1/licenses/THIRD-PARTY-NOTICES.txt" ||
-        fail "could not write the third-party notices of Qt for Windows"
+    "$records_generator" "$attribution_scanner" "$source_dir" "$1/licenses/third-party-records.json" ||
+        fail "could not write the third-party records of Qt for Windows"
 }
 
 if entry_is_complete; then
-    # Built before the notices were kept: only they are added, from the
+    # Built before the records were kept: only they are added, from the
     # source fetched again; the Qt build stays as it is.
-    if [[ ! -f $notices ]]; then
-        work=$cache_root/notices-${entry##*/}
+    if [[ ! -f $records ]]; then
+        work=$cache_root/records-${entry##*/}
         mkdir -p "$work"
         fetch_source "$work"
-        echo "windows-qt.sh: adding the third-party notices to $entry" >&2
-        write_notices "$entry"
+        echo "windows-qt.sh: adding the third-party records to $entry" >&2
+        write_records "$entry"
         rm -rf "$work"
     fi
     printf '%s\n' "$entry"
@@ -214,7 +215,7 @@ cmake --install "$work/build" >"$work/install.log" 2>&1 ||
 # Qt's licence texts travel with the program's download.
 mkdir -p "$staging/licenses"
 cp -r "$source_dir"/LICENSE* "$staging/licenses/"
-write_notices "$staging"
+write_records "$staging"
 printf 'qt6-base %s from Debian 12 (apt-get source qt6-base=%s)\n' "$source_version" "$source_version" \
     >"$staging/SOURCE"
 echo "built in $(($(date +%s) - started)) s" >"$staging/.complete"

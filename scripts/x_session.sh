@@ -51,8 +51,16 @@ start_x_server_and_window_manager() {
 # and the window manager has framed it (and so offers its actions). The limit
 # is far beyond what a sanitizer build takes to come up on a busy machine.
 wait_for_window() {
-    local window
-    window=$(timeout 180 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no window \"$1\""
+    local window=
+    # Looked for again and again rather than with xdotool's --sync, which
+    # gives up with an X error when another window goes while it looks (as
+    # Wine's short-lived windows do on a busy machine).
+    for _ in $(seq 1800); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || fail "no window \"$1\""
     for _ in $(seq 300); do
         xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
         sleep 0.1

@@ -6,10 +6,12 @@
 //   pictures/slot1.jpg ... slot6.jpg, the same at twice the resolution as
 //   pictures/slot1@2x.jpg ... slot6@2x.jpg, icon/icon.ico, icon/icon-32.png,
 //   and the desktop theme's icon at its other sizes, icon/icon-16.png ...
-//   icon/icon-256.png and icon/icon-16@2.png ... icon/icon-256@2.png
+//   icon/icon-256.png and icon/icon-16@2.png ... icon/icon-256@2.png, and
+//   the Windows installer's picture, installer/pages.bmp
 // Everything is seeded, so running it again rewrites the same files.
 #include "ico_file.h"
 #include "icon_art.h"
+#include "installer_art.h"
 #include "scenes.h"
 #include "theme_icon.h"
 
@@ -102,6 +104,14 @@ bool WriteThemeIcons(const QDir &assets)
     return true;
 }
 
+bool WriteInstallerArt(const QDir &assets)
+{
+    assets.mkpath("installer");
+    const QString path = assets.filePath("installer/pages.bmp");
+    QImageWriter writer(path, "bmp");
+    return writer.write(PaintInstallerArt()) || Fail(path + ": " + writer.errorString());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,5 +122,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir assets(QString::fromLocal8Bit(argv[1]));
-    return WritePictures(assets) && WriteIcon(assets) && WriteThemeIcons(assets) ? 0 : 1;
+    return WritePictures(assets) && WriteIcon(assets) && WriteThemeIcons(assets) && WriteInstallerArt(assets) ? 0 : 1;
 }

@@ -6,6 +6,9 @@
 ; DLLs it loaded, so that replacing or removing them would fail file by file,
 ; leaving a half-installed folder behind under a report of success.
 ;
+; FOLDER is the installation folder: the one being installed into or
+; uninstalled, or that of the version an installer replaces.
+;
 ; Whether the program runs is read from its file, which Windows refuses to
 ; open for writing while the program runs; no list of processes is needed.
 ; Asked interactively, the user closes the program and chooses Retry, or
@@ -13,7 +16,7 @@
 ; way the reason goes to the setup log, zorvin-temp-conversion-setup.log in
 ; the user's TEMP folder, since a silent setup shows nothing.
 
-!macro StopWhileProgramRuns PROGRAM CAPTION
+!macro StopWhileProgramRuns FOLDER PROGRAM CAPTION
   !define StopWhileProgramRuns_ID ${__LINE__}
   !ifdef __UNINSTALL__
     !define StopWhileProgramRuns_WHO "Uninstall"
@@ -22,9 +25,9 @@
   !endif
   Push $R9
   check_${StopWhileProgramRuns_ID}:
-  IfFileExists "$INSTDIR\${PROGRAM}" 0 free_${StopWhileProgramRuns_ID}
+  IfFileExists "${FOLDER}\${PROGRAM}" 0 free_${StopWhileProgramRuns_ID}
   ClearErrors
-  FileOpen $R9 "$INSTDIR\${PROGRAM}" a
+  FileOpen $R9 "${FOLDER}\${PROGRAM}" a
   IfErrors running_${StopWhileProgramRuns_ID}
   FileClose $R9
   Goto free_${StopWhileProgramRuns_ID}
@@ -32,10 +35,10 @@
   MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
     "${CAPTION} is running. Close it, then choose Retry." \
     /SD IDCANCEL IDRETRY check_${StopWhileProgramRuns_ID}
-  DetailPrint "${CAPTION} is running from $INSTDIR: close it and try again."
+  DetailPrint "${CAPTION} is running from ${FOLDER}: close it and try again."
   FileOpen $R9 "$TEMP\zorvin-temp-conversion-setup.log" a
   FileSeek $R9 0 END
-  FileWrite $R9 "${StopWhileProgramRuns_WHO}: ${CAPTION} is running from $INSTDIR: close it and try again. Nothing was changed.$\r$\n"
+  FileWrite $R9 "${StopWhileProgramRuns_WHO}: ${CAPTION} is running from ${FOLDER}: close it and try again. Nothing was changed.$\r$\n"
   FileClose $R9
   Pop $R9
   SetErrorLevel 2

@@ -59,11 +59,14 @@ fi
 
 check_theme_icons "$share/icons/hicolor" "$app_id"
 
-# The uninstall target takes every installed file away again, and a second
-# run, with nothing left to remove, still succeeds.
+# The uninstall target takes every installed file away again, and the
+# program's own folder, and a second run, with nothing left to remove, still
+# succeeds. Only the folders shared with other programs stay.
 expect_success "the uninstall target" "$cmake" --build "$build" --target uninstall
 left=$(find "$scratch" ! -type d)
 [[ -z "$left" ]] || fail "the uninstall target left files behind:"$'\n'"$left"
+left=$(find "$scratch" -type d -name 'zorvin-temp-conversion')
+[[ -z "$left" ]] || fail "the uninstall target left the program's own folders behind:"$'\n'"$left"
 expect_success "the uninstall target, run again" "$cmake" --build "$build" --target uninstall
 
 finish

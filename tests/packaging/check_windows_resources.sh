@@ -99,10 +99,12 @@ expect_equal "icon images" "$(u16 "$ico_file" 4)" "$(grep -c "^$rt_icon " <<<"$r
 # One manifest, id 1, the one Windows reads for a program: with a second (as
 # a toolchain's default manifest would add) which one counts is left to chance.
 expect_equal "manifests" "$rt_manifest 1" "$(grep "^$rt_manifest " <<<"$resources" | cut -d" " -f1,2)"
-# Run as the user; per-monitor DPI aware (version 2, with the older setting
-# for Windows before 1607); Windows 10 and 11; no common controls.
+# The program's version; run as the user; per-monitor DPI aware (version 2,
+# with the older setting for Windows before 1607); Windows 10 and 11; no
+# common controls.
 manifest_settings=$("$(dirname "$0")/manifest_settings.py" "$manifest" 2>&1) || fail "manifest: $manifest_settings"
-expect_equal "manifest" "execution level: asInvoker
+expect_equal "manifest" "identity version: $file_version
+execution level: asInvoker
 supported systems: {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
 dpiAware: true/pm
 dpiAwareness: PerMonitorV2, PerMonitor

@@ -20,6 +20,7 @@ NAMESPACES = {
 }
 
 SETTINGS = [
+    ("identity version", "v1:assemblyIdentity", "version"),
     ("execution level", "v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel", "level"),
     ("supported systems", "compat:compatibility/compat:application/compat:supportedOS", "Id"),
     ("dpiAware", "v3:application/v3:windowsSettings/ws2005:dpiAware", None),

@@ -6,11 +6,12 @@
 # a silent install (/S) puts the program folder under Program Files, a
 # Start-menu shortcut for all users that starts the program (and so shows its
 # icon), and an Apps & features entry with name, version and publisher; the
-# installed program starts; while it runs, neither a silent uninstall nor a
-# silent install over it changes anything: both end with status 2 and say
-# why in the setup log; the uninstaller started as a user starts it asks to
-# close the program, and once it is closed (status 0), Retry removes all of
-# it, files and registry, leaving the prefix as it was.
+# installed program starts; the Start menu holds no Uninstall shortcut and
+# TEMP nothing of the installer's; while the program runs, neither a silent
+# uninstall nor a silent install over it changes anything: both end with
+# status 2 and say why in the setup log; the uninstaller started as a user
+# starts it asks to close the program, and once it is closed (status 0),
+# Retry removes all of it, files and registry, leaving the prefix as it was.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
 installer=$1 scratch=$2 version=$3
@@ -41,15 +42,22 @@ traces() {
     } | sort
 }
 
+# What is in the prefix's TEMP folders (the user's and Windows').
+temp_files() { find "$drive_c" -ipath '*/temp/*' -printf '%P\n' | LC_ALL=C sort; }
+
 wine_wait wineboot --init >/dev/null 2>&1
 expect_equal "traces before the install" "" "$(traces)"
+temp_before=$(temp_files)
 wine_wait "$installer" /S || fail "silent install failed with status $?"
+expect_equal "TEMP after the install" "$temp_before" "$(temp_files)"
 
 for file in zorvin-temp-conversion.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
             imageformats/qjpeg.dll licenses/LICENSE.txt licenses/THIRD-PARTY-NOTICES.txt Uninstall.exe; do
     [[ -f $folder/$file ]] || fail "not installed: $file"
 done
 shortcut="$start_menu/$title.lnk"
+# No Uninstall shortcut: Windows' guidelines send users to Apps & features.
+expect_equal "the Start-menu folder" "$title.lnk" "$(ls "$start_menu" 2>&1)"
 if [[ -f $shortcut ]]; then
     # A shortcut without an icon of its own shows its target's, the program's.
     strings -el "$shortcut" | grep -q -F 'zorvin-temp-conversion.exe' ||
@@ -91,20 +99,20 @@ printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$windows_
 status=0
 "$wine_run" "$prefix" none cmd /c "Z:${scratch//\//\\}\\uninstall-and-wait.cmd" || status=$?
 expect_equal "status of a silent uninstall while the program runs" 2 "$status"
-# The installer first runs the installed uninstaller, as above: it refuses,
-# and the installer stops before its own check of the running program (which
-# catches an older uninstaller that went on).
+# The installer finds the installed program running before it runs the
+# installed uninstaller, and stops.
 status=0
 "$wine_run" "$prefix" none "$installer" /S || status=$?
 expect_equal "status of a silent install while the program runs" 2 "$status"
 expect_equal "the installation after both" "$installed" "$(installation)"
 running_message="is running from $windows_folder: close it and try again. Nothing was changed."
 expect_equal "setup log" "Uninstall: $title $running_message
-Uninstall: $title $running_message" "$(setup_log)"
+Setup: $title $running_message" "$(setup_log)"
 # The log stays in TEMP for the user to read; gone, the prefix can be
 # compared with what it was before the install.
 find "$drive_c" -name zorvin-temp-conversion-setup.log -delete
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
+
 
 # Started as Apps & features starts it, the uninstaller asks the user to
 # close the program, with Retry and Cancel; once it is closed, Retry goes on

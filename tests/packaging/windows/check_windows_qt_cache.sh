@@ -6,9 +6,9 @@
 # its own: a complete entry is used; an interrupted build's entry (no
 # completion mark) or a damaged one (a file gone) is not; a failed source
 # download stops with a message saying what failed and how to retry, and
-# puts nothing in the cache. An entry built before the third-party notices
+# puts nothing in the cache. An entry built before the third-party records
 # were kept is not used either, and is completed rather than built again:
-# the notices are written from Qt's attribution records in the source,
+# the records are copied from Qt's attribution records in the source,
 # fetched anew; records missing from the source stop it, named, leaving the
 # entry as it was. The complete entry is the real one, linked file by file;
 # the source is a stand-in holding a record for each part the notices name.
@@ -37,18 +37,18 @@ rm "$entry/plugins/platforms/qwindows.dll"
 "$script" --check >/dev/null 2>&1 && fail "an entry without the windows platform plugin was used"
 rm -rf "$entry"
 
-# An entry as built before the notices were kept.
+# An entry as built before the records were kept.
 mkdir -p "$entry"
 cp -rs "$(realpath "$real")"/. "$entry"/
-rm "$entry/licenses/THIRD-PARTY-NOTICES.txt"
-message=$("$script" --check 2>&1 >/dev/null) && fail "--check used an entry without third-party notices"
-grep -q "lacks its third-party notices; run scripts/windows-qt.sh to add them" <<<"$message" ||
-    fail "no word of the missing notices: $message"
+rm "$entry/licenses/third-party-records.json"
+message=$("$script" --check 2>&1 >/dev/null) && fail "--check used an entry without third-party records"
+grep -q "lacks its third-party records; run scripts/windows-qt.sh to add them" <<<"$message" ||
+    fail "no word of the missing records: $message"
 
 # A stand-in for Debian's source: a record, a licence text and a copyright
 # line for each part the notices name, all but the parts named in LEAVE_OUT.
 # apt-get "fetches" it from there.
-generator=$(dirname "$script")/qt-third-party-notices.py
+generator=$(dirname "$script")/qt-third-party-records.py
 parts=$(python3 -c 'import importlib.machinery, sys
 module = importlib.machinery.SourceFileLoader("notices", sys.argv[1]).load_module()
 print("\n".join(part for part, _ in module.SHIPPED))' "$generator")
@@ -79,30 +79,34 @@ EOF
 # With a record missing, nothing is added, and the part is named.
 make_source "$scratch/source-lacking" zlib md4c
 if message=$(PATH=$scratch/source-lacking/bin:$PATH "$script" 2>&1 >/dev/null); then
-    fail "the notices were written without the records of zlib and md4c"
+    fail "the records were written without those of zlib and md4c"
 else
     grep -q "no qt_attribution.json record in .* for: zlib, md4c" <<<"$message" || fail "no word of the missing records: $message"
 fi
-[[ ! -e $entry/licenses/THIRD-PARTY-NOTICES.txt ]] || fail "notices were added without every record"
+[[ ! -e $entry/licenses/third-party-records.json ]] || fail "records were added without every part's"
 [[ -f $entry/.complete ]] || fail "a failed completion damaged the entry"
 # Its fetched source stays for a retry, as a failed build's does; the next
 # try here fetches afresh.
-rm -rf "$TEMPCONV_CACHE_DIR/qt-windows/notices-$(basename "$entry")"
+rm -rf "$TEMPCONV_CACHE_DIR/qt-windows/records-$(basename "$entry")"
 
-# With every record, the notices are added and the Qt build is kept.
+# With every record, the records are added and the Qt build is kept.
 make_source "$scratch/source"
 built=$(cat "$entry/.complete")
 expect_equal "the completed entry" "$entry" "$(PATH=$scratch/source/bin:$PATH "$script" 2>/dev/null)"
 expect_equal "the build of the completed entry" "$built" "$(cat "$entry/.complete")"
-notices=$entry/licenses/THIRD-PARTY-NOTICES.txt
-if [[ -f $notices ]]; then
+records=$entry/licenses/third-party-records.json
+if [[ -f $records ]]; then
+    # Each part's record, one line of fields: name, version, licence, copyright, licence text.
+    fields=$(python3 -c 'import json, sys
+for part in json.load(open(sys.argv[1], encoding="utf-8")):
+    print(part["id"], part["name"], part["version"], part["licence_id"], part["copyright"], *part["licence_texts"], sep="|")' \
+        "$records")
     while IFS= read -r part; do
-        for line in "Part $part, version 1.$part" "Copyright $part holders" "Licence text of $part"; do
-            grep -q -x -F "$line" "$notices" || fail "the notices lack '$line'"
-        done
+        expect_equal "the record of $part" "$part|Part $part|1.$part|MIT|Copyright $part holders|Licence text of $part" \
+            "$(grep "^$part|" <<<"$fields")"
     done <<<"$parts"
 else
-    fail "the completion added no notices"
+    fail "the completion added no records"
 fi
 expect_equal "a complete entry after completion" "$entry" "$("$script" --check 2>/dev/null)"
 expect_equal "what the completion left beside the cache" "$(basename "$entry")" "$(ls "$TEMPCONV_CACHE_DIR/qt-windows")"

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 # Zorvin's Temp Conversion for Orvelle
 # SPDX-License-Identifier: MIT
-"""Writes the notices of the third-party parts that the Qt for Windows of
+"""Writes the records of the third-party parts that the Qt for Windows of
 scripts/windows-qt.sh compiles into the DLLs and plugins the program's
-download ships: for each, its name, version, copyright lines and licence
-texts, as Qt's own records (qt_attribution.json, read by Qt's
-qtattributionsscanner) give them.
+download ships: for each, its name, version, licence (by name and SPDX
+expression), copyright lines, licence texts, home page and the file it is
+built into, as Qt's own records (qt_attribution.json, read by Qt's
+qtattributionsscanner) give them. The Qt source is not kept, so the texts
+are copied into the records: the download's notices and its bill of
+materials are both written from them (packaging/windows/third_party.py).
 
-Usage: qt-third-party-notices.py SCANNER QT_SOURCE_DIR OUTPUT
+Usage: qt-third-party-records.py SCANNER QT_SOURCE_DIR OUTPUT.json
 
 Fails, naming what is missing, if the scanner does not run, a part's record is
 not in the source, or a licence or copyright file a record names is missing;
@@ -61,11 +64,8 @@ SHIPPED = [
     ("libjpeg", "imageformats/qjpeg.dll"),
 ]
 
-RULE = "=" * 78
-
-
 def fail(message):
-    sys.exit(f"qt-third-party-notices.py: {message}")
+    sys.exit(f"qt-third-party-records.py: {message}")
 
 
 def scan(scanner, source_dir):
@@ -89,22 +89,22 @@ def read_text(path, part):
         return file.read().strip("\n")
 
 
-def notice(record, shipped_in):
+def part_record(record, shipped_in):
     part = record["Id"]
-    heading = record["Name"] + (f", version {record['Version']}" if record.get("Version") else "")
-    licence = record.get("License", "")
-    if record.get("LicenseId"):
-        licence += f" ({record['LicenseId']})"
     copyright_lines = (read_text(record["CopyrightFile"], part) if record.get("CopyrightFile")
                        else record.get("Copyright", "").strip())
     licence_files = record.get("LicenseFiles") or ([record["LicenseFile"]] if record.get("LicenseFile") else [])
-    texts = [read_text(path, part) for path in licence_files]
-    if not texts:
-        # The public-domain parts (MD4, MD5, SHA-1) have no licence text;
-        # their copyright lines say so.
-        texts = [f"{licence}: no licence text beyond the lines above."]
-    header = "\n".join([RULE, heading, f"In: {shipped_in}", f"Licence: {licence}"])
-    return "\n\n".join([header, copyright_lines, *texts]) + "\n"
+    return {
+        "id": part,
+        "name": record["Name"],
+        "version": record.get("Version", ""),
+        "licence": record.get("License", ""),
+        "licence_id": record.get("LicenseId", ""),
+        "copyright": copyright_lines,
+        "licence_texts": [read_text(path, part) for path in licence_files],
+        "in": [shipped_in],
+        "homepage": record.get("Homepage", ""),
+    }
 
 
 def main():
@@ -115,13 +115,10 @@ def main():
     missing = [part for part, _ in SHIPPED if part not in records]
     if missing:
         fail(f"no qt_attribution.json record in {source_dir} for: {', '.join(missing)}")
-    text = ("Third-party parts built into the Qt libraries and plugins of this program\n\n"
-            "Qt itself is under the GNU LGPL version 3 (licenses/Qt). It bundles the\n"
-            "parts below, each under its own licence, as Qt's attribution records in\n"
-            "its source state them.\n\n")
-    text += "\n".join(notice(records[part], shipped_in) for part, shipped_in in SHIPPED)
+    parts = [part_record(records[part], shipped_in) for part, shipped_in in SHIPPED]
     with open(output + ".part", "w", encoding="utf-8", newline="\n") as file:
-        file.write(text)
+        json.dump(parts, file, ensure_ascii=False, indent=1)
+        file.write("\n")
     os.replace(output + ".part", output)
 
 
