@@ -21,8 +21,14 @@ qt=$(sed -n 's/^TEMPCONV_WINDOWS_QT:[A-Z]*=//p' "$build/CMakeCache.txt")
 [[ -n $qt ]] || { echo "$build is not a Windows build with Qt" >&2; exit 2; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix=$work/wine-prefix
+# Wine's server outlives the programs by half a minute and writes into the
+# prefix until it ends: it is ended, and waited for, before the prefix goes.
+clean_up() {
+    "$here/../cmake/wine-run.sh" "$prefix" "$qt" --end-session
+    rm -rf "$work"
+}
+trap clean_up EXIT
 "$here/../cmake/wine-run.sh" "$prefix" "$qt" wineboot --init >/dev/null 2>&1
 
 # startup.sh starts each as a plain program in its own X server, by a script
