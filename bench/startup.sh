@@ -22,10 +22,12 @@
 # programs are neither changed nor told that they are measured, and nothing
 # polls. Mapping a window draws nothing of it (Qt's windows have no X
 # background), so the time is that of the first flush of the window's
-# contents. Peak memory is the kernel's high-water mark of the process
-# (wait4's ru_maxrss); the process is ended right after its first paint. One
-# warm-up run of each, not counted, fills the page cache and the font caches
-# first.
+# contents. The CPU time to the first paint is what the process's threads
+# have run by then (their schedstat), which other work on the machine
+# lengthens far less than the time on the clock. Peak memory is the kernel's
+# high-water mark of the process (wait4's ru_maxrss); the process is ended
+# right after its first paint. One warm-up run of each, not counted, fills
+# the page cache and the font caches first.
 #
 # STARTUP_PROBE names a command run after each first paint, before the
 # process is ended, with the program file's name as its argument; it prints
@@ -149,6 +151,17 @@ def first_paint(pid, path, started, deadline=30.0):
                 return painted - started, event.damage.drawable
     raise RuntimeError("no painted window within %.0f s" % deadline)
 
+def cpu_seconds(pid):
+    """CPU time that the threads of `pid` have run so far."""
+    nanoseconds = 0
+    for thread in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as schedstat:
+                nanoseconds += int(schedstat.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that has just ended
+    return nanoseconds / 1e9
+
 probe = os.environ.get("STARTUP_PROBE")
 
 def probed(path):
@@ -166,12 +179,13 @@ def probed(path):
     return {name: int(value) / 1024.0 for name, value in fields if value != "-"}
 
 def run_once(path):
-    """Start-up milliseconds, peak resident KiB and the probe's figures of one run of `path`."""
+    """Start-up and CPU milliseconds, peak resident KiB and the probe's figures of one run of `path`."""
     stderr = [(os.POSIX_SPAWN_OPEN, 2, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o644)]
     started = time.monotonic()
     pid = os.posix_spawn(path, [path], os.environ, file_actions=stderr)
     try:
         seconds, window = first_paint(pid, path, started)
+        cpu = cpu_seconds(pid)
         figures = probed(path)
     except RuntimeError as failure:
         try:
@@ -187,7 +201,7 @@ def run_once(path):
     _, status, usage = os.wait4(pid, 0)
     if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
         sys.exit("%s ended on its own (status %d); its messages are in %s" % (path, status, log))
-    return seconds * 1000.0, usage.ru_maxrss, figures
+    return seconds * 1000.0, cpu * 1000.0, usage.ru_maxrss, figures
 
 def summary(values):
     quartiles = statistics.quantiles(values, n=4)
@@ -200,8 +214,9 @@ for path in programs.values():
     run_once(path)
 for _ in range(runs):
     for name, path in programs.items():
-        milliseconds, kibibytes, figures = run_once(path)
-        measured = {"start-up, ms": milliseconds, "peak resident, MiB": kibibytes / 1024.0}
+        milliseconds, cpu_milliseconds, kibibytes, figures = run_once(path)
+        measured = {"start-up, ms": milliseconds, "CPU to first paint, ms": cpu_milliseconds,
+                    "peak resident, MiB": kibibytes / 1024.0}
         measured.update(("%s, MiB" % figure.replace("_", " "), mebibytes) for figure, mebibytes in figures.items())
         for label, value in measured.items():
             results[name].setdefault(label, []).append(value)
