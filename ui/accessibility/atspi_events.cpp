@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/atspi_events.h"
+#include "ui/accessibility/atspi_events.h"
 
 #include <QAccessible>
 #include <QApplication>

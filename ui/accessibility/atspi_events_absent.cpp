@@ -8,7 +8,7 @@
 // on as a changed description, reaches them as a UI Automation notification
 // of the program's own (uia_notification.h). No bridge holds keys for a
 // screen reader, so the menu bar hears each Alt once.
-#include "ui/atspi_events.h"
+#include "ui/accessibility/atspi_events.h"
 
 namespace tempconv {
 

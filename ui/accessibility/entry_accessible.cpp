@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/entry_accessible.h"
+#include "ui/accessibility/entry_accessible.h"
 
 namespace tempconv {
 

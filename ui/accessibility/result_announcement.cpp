@@ -1,9 +1,9 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/result_announcement.h"
+#include "ui/accessibility/result_announcement.h"
 
-#include "ui/atspi_events.h"
-#include "ui/uia_notification.h"
+#include "ui/accessibility/atspi_events.h"
+#include "ui/accessibility/uia_notification.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/uia_functions_windows.h"
+#include "ui/accessibility/uia_functions_windows.h"
 
 namespace tempconv {
 

@@ -4,7 +4,7 @@
 // The UI Automation notification for systems without UI Automation (Linux),
 // whose screen readers hear each outcome as the entry's new description
 // through AT-SPI (atspi_events.h).
-#include "ui/uia_notification.h"
+#include "ui/accessibility/uia_notification.h"
 
 namespace tempconv {
 

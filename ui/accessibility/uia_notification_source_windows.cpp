@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/uia_notification_source_windows.h"
+#include "ui/accessibility/uia_notification_source_windows.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/uia_functions_windows.h"
+#include "ui/accessibility/uia_functions_windows.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/uia_notification.h"
+#include "ui/accessibility/uia_notification.h"
 
-#include "ui/uia_functions_windows.h"
-#include "ui/uia_notification_source_windows.h"
+#include "ui/accessibility/uia_functions_windows.h"
+#include "ui/accessibility/uia_notification_source_windows.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/list_space_key.h"
+#include "ui/menu_bar/list_space_key.h"
 
 #include <QApplication>
 #include <QKeyEvent>

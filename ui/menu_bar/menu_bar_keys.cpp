@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/menu_bar_keys.h"
+#include "ui/menu_bar/menu_bar_keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/menu_list_style.h"
+#include "ui/menu_bar/menu_list_style.h"
 
 #include <QStyleOptionMenuItem>
 

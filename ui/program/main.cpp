@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/form1.h"
-#include "ui/program_exit.h"
-#include "ui/program_identity.h"
+#include "ui/window/form1.h"
+#include "ui/program/program_exit.h"
+#include "ui/program/program_identity.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/program_exit.h"
+#include "ui/program/program_exit.h"
 
 #include <QGuiApplication>
 

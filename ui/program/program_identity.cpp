@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/program_identity.h"
+#include "ui/program/program_identity.h"
 
-#include "ui/form_layout.h"
+#include "ui/window/form_layout.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/run_time_error_report.h"
+#include "ui/program/run_time_error_report.h"
 
 #include "core/arithmetic_fault.h"
 #include "core/form_surface.h"
-#include "ui/form_layout.h"
+#include "ui/window/form_layout.h"
 
 #include <QMessageBox>
 

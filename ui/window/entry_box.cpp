@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/entry_box.h"
+#include "ui/window/entry_box.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

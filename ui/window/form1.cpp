@@ -1,21 +1,21 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
-#include "ui/atspi_events.h"
-#include "ui/entry_accessible.h"
-#include "ui/entry_box.h"
-#include "ui/form_layout.h"
-#include "ui/list_space_key.h"
-#include "ui/menu_bar_keys.h"
-#include "ui/menu_bar_style.h"
-#include "ui/menu_list_style.h"
-#include "ui/picture_label.h"
-#include "ui/result_announcement.h"
-#include "ui/result_label.h"
-#include "ui/run_time_error_report.h"
-#include "ui/text_font.h"
-#include "ui/window_selection.h"
+#include "ui/accessibility/atspi_events.h"
+#include "ui/accessibility/entry_accessible.h"
+#include "ui/window/entry_box.h"
+#include "ui/window/form_layout.h"
+#include "ui/menu_bar/list_space_key.h"
+#include "ui/menu_bar/menu_bar_keys.h"
+#include "ui/menu_bar/menu_bar_style.h"
+#include "ui/menu_bar/menu_list_style.h"
+#include "ui/window/picture_label.h"
+#include "ui/accessibility/result_announcement.h"
+#include "ui/window/result_label.h"
+#include "ui/program/run_time_error_report.h"
+#include "ui/window/text_font.h"
+#include "ui/window/window_selection.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -32,7 +32,7 @@ inline constexpr int TextFontPixelSize = 27;
 // text font is not installed, rather than whatever the system picks; its
 // result lines with numbers of up to six characters fit the 267 px lines
 // (about 250 px at most). The
-// program carries that face for machines that lack it (ui/text_font.cpp).
+// program carries that face for machines that lack it (ui/window/text_font.cpp).
 inline constexpr char TextFontStandIn[] = "Linux Libertine O";
 
 } // namespace tempconv::layout

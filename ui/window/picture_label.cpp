@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/picture_label.h"
+#include "ui/window/picture_label.h"
 
-#include "ui/form_layout.h"
+#include "ui/window/form_layout.h"
 
 #include <QImageReader>
 

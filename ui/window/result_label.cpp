@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/result_label.h"
+#include "ui/window/result_label.h"
 
-#include "ui/tooltip_text.h"
+#include "ui/window/tooltip_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>

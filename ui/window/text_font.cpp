@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/text_font.h"
+#include "ui/window/text_font.h"
 
-#include "ui/form_layout.h"
+#include "ui/window/form_layout.h"
 
 #include <QFontDatabase>
 #include <QResource>

@@ -1,6 +1,6 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/tooltip_text.h"
+#include "ui/window/tooltip_text.h"
 
 #include <QFontMetrics>
 #include <QStringList>

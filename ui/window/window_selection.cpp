@@ -1,8 +1,8 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/window_selection.h"
+#include "ui/window/window_selection.h"
 
-#include "ui/result_label.h"
+#include "ui/window/result_label.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // layer: the events it sends after each command and what its controls answer.
 // Runs where accessibility is active (in_accessibility_session.sh); the real
 // screen reader is heard in orca_speech.sh.
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 #include "window_driver.h"
 
 #include <QAccessible>

@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1
 title="Zorvin's Temp Conversion for Orvelle"
-source "$(dirname "$0")/accessibility_session.sh"
+source "$(dirname "$0")/../support/accessibility_session.sh"
 start_accessibility_session
 
 log=$private_home/orca.log

@@ -6,9 +6,9 @@
 // Automation's UiaRaiseNotificationEvent, which Wine 8 lacks. Under Wine the
 // system's own UI Automation is asked too: for the element the program
 // serves, and for the function the program finds missing.
-#include "ui/form1.h"
-#include "ui/uia_functions_windows.h"
-#include "ui/uia_notification_source_windows.h"
+#include "ui/window/form1.h"
+#include "ui/accessibility/uia_functions_windows.h"
+#include "ui/accessibility/uia_notification_source_windows.h"
 #include "window_driver.h"
 
 #include <QApplication>

@@ -13,9 +13,9 @@
 // longer sequences of the keys, five to n long, too many to check in full: a
 // sample of them, drawn with a fixed seed, TEMPCONV_BAR_MODEL_SAMPLE of them
 // (2,000 unless set).
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/program_exit.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
+#include "ui/program/program_exit.h"
 #include "window_driver.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1
 title="Zorvin's Temp Conversion for Orvelle"
 
-source "$(dirname "$0")/../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../scripts/x_session.sh"
 start_x_session
 
 "$program" &

@@ -12,7 +12,7 @@ set -euo pipefail
 program=$2
 title="Zorvin's Temp Conversion for Orvelle"
 
-source "$(dirname "$0")/../../scripts/wayland_session.sh"
+source "$(dirname "$0")/../../../scripts/wayland_session.sh"
 start_wayland_session "$1"
 
 last_logged() { grep -aoP "$1" "$weston_log" | tail -n 1; }

@@ -13,7 +13,7 @@ art=$2
 title="Zorvin's Temp Conversion for Orvelle"
 scale=2
 
-source "$(dirname "$0")/../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../scripts/x_session.sh"
 start_x_session
 # Kept for a look when the check fails.
 grab=$(mktemp --suffix=.png)

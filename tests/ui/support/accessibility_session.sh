@@ -12,7 +12,7 @@ if [[ -z ${TEMPCONV_PRIVATE_DBUS:-} ]]; then
     exec env TEMPCONV_PRIVATE_DBUS=1 dbus-run-session -- "$0" "$@"
 fi
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/x_session.sh"
 
 start_accessibility_session() {
     start_x_session

@@ -8,7 +8,7 @@
 # Usage: in_wine_session.sh WINE_RUN WINE_PREFIX QT_DIR SUITE.exe [ARGUMENTS...]
 # (WINE_RUN being cmake/wine-run.sh, SUITE a QtTest suite.)
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../scripts/x_session.sh"
 start_x_session
 export WINE_RUN_DISPLAY=$DISPLAY
 # Named, so that the suites can see that the platform they asked for loaded.

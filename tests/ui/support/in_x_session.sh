@@ -6,7 +6,7 @@
 # window manager, on Qt's xcb platform, where activation, focus and menus are
 # the real window system's.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/x_session.sh"
+source "$(dirname "$0")/../../../scripts/x_session.sh"
 start_x_session
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -91,7 +91,7 @@ bool ClickKey(QWindow &window, QKeyCombination key)
 constexpr int LeftButtonCode = 0x110;
 
 // Where the compositor can work the mouse for the test
-// (tests/ui/weston_typing_seat.cpp), sends it one line of input; elsewhere
+// (tests/ui/support/weston_typing_seat.cpp), sends it one line of input; elsewhere
 // there is no such compositor, and nothing is sent.
 bool SendToCompositor(const QString &line)
 {

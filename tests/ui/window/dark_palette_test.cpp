@@ -5,7 +5,7 @@
 // them to Qt's Fusion style: the entry and both result lines keep a contrast
 // of at least 4.5:1 between their text and its background (the WCAG level
 // for normal text), measured on the pixels the window paints.
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 #include "contrast.h"
 #include "window_driver.h"
 

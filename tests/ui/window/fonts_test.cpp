@@ -3,9 +3,9 @@
 //
 // The real window on a machine whose fonts are DejaVu only: the test command
 // runs this in an X server with a fontconfig that lists nothing else.
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/result_label.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
+#include "ui/window/result_label.h"
 #include "window_driver.h"
 
 #include <QFontDatabase>

@@ -1,10 +1,10 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/program_exit.h"
-#include "ui/program_identity.h"
-#include "ui/result_label.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
+#include "ui/program/program_exit.h"
+#include "ui/program/program_identity.h"
+#include "ui/window/result_label.h"
 #include "contrast.h"
 #include "drawn_text.h"
 #include "window_driver.h"

@@ -6,9 +6,9 @@
 // goes on converting, and the memory a paste took is given back once its
 // text is gone from the entry. Reads memory from Linux's /proc. And every
 // other way of editing much at once.
-#include "ui/entry_box.h"
-#include "ui/form1.h"
-#include "ui/result_label.h"
+#include "ui/window/entry_box.h"
+#include "ui/window/form1.h"
+#include "ui/window/result_label.h"
 #include "memory_in_use.h"
 #include "window_driver.h"
 

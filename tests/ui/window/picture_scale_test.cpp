@@ -3,8 +3,8 @@
 //
 // The pictures of the real window as a screen of the scale in QT_SCALE_FACTOR
 // shows them: run once per scale by the test command.
-#include "ui/form1.h"
-#include "ui/form_layout.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
 #include "window_driver.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 // The real window moved between two screens of different density, as the
 // test command sets them up on the offscreen platform: the picture is drawn
 // anew for the screen it is on.
-#include "ui/form1.h"
-#include "ui/form_layout.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -4,9 +4,9 @@
 // The real window where Qt has no image-format plugins, so no JPEG reader:
 // the pictures cannot be decoded, the window works on, and each picture that
 // fails is named once with the reader's reason.
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/result_label.h"
+#include "ui/window/form1.h"
+#include "ui/window/form_layout.h"
+#include "ui/window/result_label.h"
 #include "window_driver.h"
 
 #include <QApplication>
