@@ -7,9 +7,10 @@
 # for Windows, each started by Wine's loader in one Wine prefix made for the
 # measurement. The loader becomes the Windows process, so the time from exec
 # to the first painted window and the peak resident memory are the Windows
-# program's, with Wine's own share in both.
+# program's, with Wine's own share in both; beside them, memory_probe.exe
+# (bench/memory_probe) reads what Windows itself counts of each program.
 #
-# Builds nothing; build both programs first, e.g. the test command's tree:
+# Builds nothing; build the three programs first, e.g. the test command's tree:
 #   cmake --build build-windows -j2 --target zorvin-temp-conversion startup_floor memory_probe
 #   bench/startup_wine.sh build-windows [RUNS]
 set -euo pipefail
