@@ -153,8 +153,12 @@ def first_paint(pid, path, started, deadline=30.0):
 
 def cpu_seconds(pid):
     """CPU time that the threads of `pid` have run so far."""
+    try:
+        threads = os.listdir("/proc/%d/task" % pid)
+    except FileNotFoundError:
+        raise RuntimeError("it ended right after its first paint")
     nanoseconds = 0
-    for thread in os.listdir("/proc/%d/task" % pid):
+    for thread in threads:
         try:
             with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as schedstat:
                 nanoseconds += int(schedstat.read().split()[0])
