@@ -22,10 +22,18 @@
 # programs are neither changed nor told that they are measured, and nothing
 # polls. Mapping a window draws nothing of it (Qt's windows have no X
 # background), so the time is that of the first flush of the window's
-# contents. Peak memory is the kernel's high-water mark of the process
-# (wait4's ru_maxrss); the process is ended right after its first paint. One
-# warm-up run of each, not counted, fills the page cache and the font caches
-# first.
+# contents. The CPU time to the first paint is what the process's threads
+# have run by then (their schedstat), which other work on the machine
+# lengthens far less than the time on the clock. Peak memory is the kernel's
+# high-water mark of the process (wait4's ru_maxrss); the process is ended
+# right after its first paint. One warm-up run of each, not counted, fills
+# the page cache and the font caches first.
+#
+# STARTUP_PROBE names a command run after each first paint, before the
+# process is ended, with the program file's name as its argument; it prints
+# figures of the running process as NAME=KIB fields (NAME=- where it has
+# none), which are summed up beside the others, e.g. what Windows counts of
+# a program under Wine (bench/startup_wine.sh).
 set -euo pipefail
 [[ $# -ge 2 ]] || { echo "usage: $0 PROGRAM FLOOR [RUNS]" >&2; exit 2; }
 program=$(realpath "$1")
@@ -39,7 +47,7 @@ start_x_session
 log=$(mktemp)
 
 python3 -u - "$program" "$floor" "$runs" "$log" <<'PYTHON'
-import ctypes, os, select, signal, statistics, sys, time
+import ctypes, os, select, signal, statistics, subprocess, sys, time
 from ctypes import c_int, c_long, c_ulong, c_void_p, POINTER, byref
 
 program, floor, runs, log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
@@ -143,13 +151,46 @@ def first_paint(pid, path, started, deadline=30.0):
                 return painted - started, event.damage.drawable
     raise RuntimeError("no painted window within %.0f s" % deadline)
 
+def cpu_seconds(pid):
+    """CPU time that the threads of `pid` have run so far."""
+    try:
+        threads = os.listdir("/proc/%d/task" % pid)
+    except FileNotFoundError:
+        raise RuntimeError("it ended right after its first paint")
+    nanoseconds = 0
+    for thread in threads:
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as schedstat:
+                nanoseconds += int(schedstat.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that has just ended
+    return nanoseconds / 1e9
+
+probe = os.environ.get("STARTUP_PROBE")
+
+def probed(path):
+    """The probe's figures of the running `path` in MiB by name; none without a probe."""
+    if not probe:
+        return {}
+    try:
+        answer = subprocess.run([probe, os.path.basename(path)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        raise RuntimeError("the probe did not answer within 60 s")
+    if answer.returncode != 0:
+        raise RuntimeError("the probe failed: " + answer.stderr.strip())
+    fields = (field.split("=", 1) for field in answer.stdout.split())
+    return {name: int(value) / 1024.0 for name, value in fields if value != "-"}
+
 def run_once(path):
-    """Start-up milliseconds and peak resident KiB of one run of `path`."""
+    """Start-up and CPU milliseconds, peak resident KiB and the probe's figures of one run of `path`."""
     stderr = [(os.POSIX_SPAWN_OPEN, 2, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o644)]
     started = time.monotonic()
     pid = os.posix_spawn(path, [path], os.environ, file_actions=stderr)
     try:
         seconds, window = first_paint(pid, path, started)
+        cpu = cpu_seconds(pid)
+        figures = probed(path)
     except RuntimeError as failure:
         try:
             os.kill(pid, signal.SIGKILL)
@@ -164,30 +205,35 @@ def run_once(path):
     _, status, usage = os.wait4(pid, 0)
     if not os.WIFSIGNALED(status) or os.WTERMSIG(status) != signal.SIGTERM:
         sys.exit("%s ended on its own (status %d); its messages are in %s" % (path, status, log))
-    return seconds * 1000.0, usage.ru_maxrss
+    return seconds * 1000.0, cpu * 1000.0, usage.ru_maxrss, figures
 
 def summary(values):
     quartiles = statistics.quantiles(values, n=4)
     return statistics.median(values), quartiles[0], quartiles[2], min(values), max(values)
 
 programs = {"program": program, "floor": floor}
-results = {name: ([], []) for name in programs}
+# Each program's values by what they measure, in the order first seen.
+results = {name: {} for name in programs}
 for path in programs.values():
     run_once(path)
 for _ in range(runs):
     for name, path in programs.items():
-        milliseconds, kibibytes = run_once(path)
-        results[name][0].append(milliseconds)
-        results[name][1].append(kibibytes / 1024.0)
+        milliseconds, cpu_milliseconds, kibibytes, figures = run_once(path)
+        measured = {"start-up, ms": milliseconds, "CPU to first paint, ms": cpu_milliseconds,
+                    "peak resident, MiB": kibibytes / 1024.0}
+        measured.update(("%s, MiB" % figure.replace("_", " "), mebibytes) for figure, mebibytes in figures.items())
+        for label, value in measured.items():
+            results[name].setdefault(label, []).append(value)
 
 print("%d runs each, interleaved, after one warm-up run each, at scale %s"
       % (runs, os.environ.get("QT_SCALE_FACTOR", "1")))
-print("%-8s %-22s %8s %8s %8s %8s %8s" % ("", "", "median", "q1", "q3", "min", "max"))
+print("%-8s %-26s %8s %8s %8s %8s %8s" % ("", "", "median", "q1", "q3", "min", "max"))
 for name in programs:
-    for label, values in (("start-up, ms", results[name][0]), ("peak resident, MiB", results[name][1])):
-        print("%-8s %-22s %8.1f %8.1f %8.1f %8.1f %8.1f" % ((name, label) + summary(values)))
-for index, label in ((0, "start-up"), (1, "peak resident memory")):
-    ratio = statistics.median(results["program"][index]) / statistics.median(results["floor"][index])
-    print("program/floor %-22s %.3f" % (label, ratio))
+    for label, values in results[name].items():
+        print("%-8s %-26s %8.1f %8.1f %8.1f %8.1f %8.1f" % ((name, label) + summary(values)))
+for label, values in results["program"].items():
+    if len(values) == len(results["floor"].get(label, [])):
+        ratio = statistics.median(values) / statistics.median(results["floor"][label])
+        print("program/floor %-26s %.3f" % (label.split(",")[0], ratio))
 PYTHON
 rm -f "$log"

@@ -56,7 +56,10 @@ wineserver=$(dirname "$loader")/wineserver
 if [[ $1 == --end-session ]]; then
     # Wine's desktop process stays on the display it started on: a window
     # session ends it, so that the prefix's next session starts on its own.
+    # The server writes the prefix's registry as it goes, so this returns only
+    # once it has ended: the prefix can then be removed.
     "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
     exit 0
 fi
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
