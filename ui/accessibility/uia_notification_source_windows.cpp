@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/uia_notification_source_windows.h"
 
+#include "ui/accessibility/uia_element_windows.h"
+
 #include <QImage>
 #include <QWidget>
 #include <QtMath>
 
 #include <uiautomationclient.h>
-
-#include <atomic>
 
 namespace tempconv {
 namespace {
@@ -16,31 +16,9 @@ namespace {
 // An element with nothing of its own to tell but a name, which inspection
 // tools show: UI Automation takes its type and place from the window that
 // serves it.
-class HostedElement final : public IRawElementProviderSimple {
+class HostedElement final : public UiaElement {
 public:
     explicit HostedElement(HWND host) : m_host(host) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void **object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (interfaceId != __uuidof(IUnknown) && interfaceId != __uuidof(IRawElementProviderSimple)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IRawElementProviderSimple *>(this);
-        AddRef();
-        return S_OK;
-    }
-    // UI Automation holds the element from its own threads too.
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     // Served in the window's thread, which Qt has made a single-threaded COM
     // apartment; UI Automation then calls the element in that thread only.
@@ -79,10 +57,7 @@ public:
     }
 
 private:
-    ~HostedElement() = default;
-
     const HWND m_host;
-    std::atomic<ULONG> m_references = 1;
 };
 
 // The host window's place: the bottom-left pixel of its parent's client area,
