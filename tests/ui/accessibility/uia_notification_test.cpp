@@ -329,11 +329,13 @@ private slots:
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&place), 2);
         QCOMPARE(SendMessageW(host, WM_NCHITTEST, 0, 0), LRESULT(HTTRANSPARENT));
 
-        // On the screen, the window's bottom rows (where the child window
-        // is) are what Qt draws there, pixel for pixel.
+        // Once the child window has painted, the window's bottom rows on the
+        // screen (the child window's among them) are what Qt draws there,
+        // pixel for pixel.
+        QTRY_VERIFY(!GetUpdateRect(host, nullptr, FALSE));
         const int rows = 4;
         QCOMPARE(place.left, 0);
-        QTRY_COMPARE(ScreenRows(parent, rows), BottomRows(m_form->grab().toImage(), rows));
+        QCOMPARE(ScreenRows(parent, rows), BottomRows(m_form->grab().toImage(), rows));
 
         ProviderOptions options{};
         QCOMPARE(raised[0].element->get_ProviderOptions(&options), S_OK);
