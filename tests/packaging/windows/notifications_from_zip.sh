@@ -31,7 +31,8 @@ export TEMPCONV_UIA_RECORD TEMPCONV_UIA_NOT_LISTENING TEMPCONV_UIA_FAILING
 : >"$record"
 
 start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
-xdotool windowactivate --sync "$program_window"
+# xdotool waits for the activation without end: bounded here.
+timeout 60 xdotool windowactivate --sync "$program_window" >/dev/null || fail "the window was not activated"
 wait_for_window_count 1 "at start"
 
 notifications() { grep -c '^notification' "$record" || true; }

@@ -58,7 +58,8 @@ converted_value() {
     xdotool key ctrl+c
     local value
     for _ in $(seq 300); do
-        value=$(xclip -o -selection clipboard 2>/dev/null || true)
+        # xclip waits for the clipboard's owner without end: bounded here.
+        value=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
         [[ $value != 'nothing copied' ]] && break
         sleep 0.1
     done
