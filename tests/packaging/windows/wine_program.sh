@@ -56,10 +56,10 @@ wait_for_window_count() { # COUNT WHAT [LISTER]
 converted_value() {
     printf 'nothing copied' | xclip -selection clipboard
     xdotool key ctrl+c
-    local value
-    for _ in $(seq 300); do
+    local value until=$((SECONDS + 30))
+    while ((SECONDS < until)); do
         # xclip waits for the clipboard's owner without end: bounded here.
-        value=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
+        value=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
         [[ $value != 'nothing copied' ]] && break
         sleep 0.1
     done
