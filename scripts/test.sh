@@ -28,6 +28,19 @@ run_tree asan
 # Everything again with clang, whose warnings differ from g++'s (build-clang/).
 run_tree clang
 
+# The program and its Linux tests again on Qt 6.8, the LTS release that
+# Debian 13's desktops ship (build-qt68/): the core, the window tests offscreen
+# and in an X server in each state of accessibility, the bar's model, large
+# fonts and pastes, and the program under Orca. Wayland stays on Debian 12's
+# Qt, whose compositor plugin is another source package. Qt 6.8 is built from
+# Debian 13's source once per machine, into the cache beside the Qt for
+# Windows; the first time takes 20 to 40 minutes (scripts/linux-qt.sh). The
+# tree's cache is made afresh, so that it cannot hold on to a Qt that the
+# cache has since replaced.
+TEMPCONV_LINUX_QT=$(scripts/linux-qt.sh)
+export TEMPCONV_LINUX_QT
+run_tree qt68 --fresh
+
 # The core and its tests for the other architectures Debian builds, with
 # Debian's cross compilers (cmake/debian-cross.cmake): i386 (x87 arithmetic)
 # runs here natively, arm64, s390x (big-endian) and ppc64el under qemu. Each
