@@ -4,8 +4,8 @@
 // One command of the real window as a user waits for it: from the menu
 // action to the window repainted with the new lines and picture, on the
 // offscreen platform (set unless QT_QPA_PLATFORM says otherwise).
-#include "ui/form1.h"
-#include "ui/program_identity.h"
+#include "ui/window/form1.h"
+#include "ui/program/program_identity.h"
 
 #include <QAction>
 #include <QApplication>

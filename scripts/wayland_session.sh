@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 #
 # A private Wayland compositor, weston on its headless back-end, with a seat
-# whose keyboard and mouse a script works (tests/ui/weston_typing_seat.cpp),
+# whose keyboard and mouse a script works (tests/ui/support/weston_typing_seat.cpp),
 # ended with the script. Qt clients started afterwards run on the wayland
 # platform only.
 

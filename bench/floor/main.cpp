@@ -7,7 +7,7 @@
 // geometry; the pictures are filled in memory, at the screen's density. No
 // font is set, no icon, no resources, no image files: whatever this costs,
 // any such window costs.
-#include "ui/form_layout.h"
+#include "ui/window/form_layout.h"
 
 #include <QApplication>
 #include <QLabel>

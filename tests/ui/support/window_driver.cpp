@@ -1,0 +1,301 @@
+// Zorvin's Temp Conversion for Orvelle
+// SPDX-License-Identifier: MIT
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace tempconv::testing {
+
+namespace {
+
+// Notes the pointer's entering a window and a mouse button's being let go.
+class PointerSeen : public QObject {
+public:
+    bool entered = false;
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        entered = entered || event->type() == QEvent::Enter;
+        released = released || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+};
+
+// Notes a key's release as it reaches a window. A window's own event filters
+// come after the application's, among them the accessibility bridge's, which
+// holds each key while a screen reader listens and delivers a copy once the
+// screen reader has let it pass: a release seen here has got past the bridge.
+class KeyReleaseSeen : public QObject {
+public:
+    KeyReleaseSeen(QWindow &window, int key) : m_key(key) { window.installEventFilter(this); }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == m_key);
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+// Whether a box that holds the keyboard (the error report) has opened over
+// the window, which then hears no key.
+bool UnderABox(const QWindow &window)
+{
+    const QWindow *box = QGuiApplication::modalWindow();
+    return box && box != &window;
+}
+
+// Presses and releases a key in a window as the keyboard does. Returns
+// whether the bridge held it, once it has arrived.
+bool ClickKey(QWindow &window, QKeyCombination key)
+{
+    // A key that closes the menu it was typed into (Escape in a context
+    // menu, which deletes itself) takes that window away before its release,
+    // and one that opens a report puts the report over it: the release then
+    // goes where a keyboard's goes, to the focus window, if there is one yet.
+    const QPointer<QWindow> target(&window);
+    KeyReleaseSeen release(window, key.key());
+    // As the keyboard reports Alt: held while it is pressed.
+    const bool alt = key.key() == Qt::Key_Alt;
+    QTest::keyPress(&window, key.key(), alt ? Qt::AltModifier : key.keyboardModifiers());
+    if (QWindow *releasedIn = target && !UnderABox(*target) ? target.data() : QGuiApplication::focusWindow())
+        QTest::keyRelease(releasedIn, key.key(), alt ? Qt::NoModifier : key.keyboardModifiers());
+    const bool held = !release.seen;
+    if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible() || UnderABox(*target); }))
+        QTest::qFail("the key never reached the window", __FILE__, __LINE__);
+    return held;
+}
+
+// The compositor module takes Linux's input code of the left button
+// (BTN_LEFT of <linux/input-event-codes.h>), spelled out here so that the
+// window tests build where that header is not, as on Windows.
+constexpr int LeftButtonCode = 0x110;
+
+// Where the compositor can work the mouse for the test
+// (tests/ui/support/weston_typing_seat.cpp), sends it one line of input; elsewhere
+// there is no such compositor, and nothing is sent.
+bool SendToCompositor(const QString &line)
+{
+    const QString inputPath = qEnvironmentVariable("TEMPCONV_WESTON_INPUT");
+    if (inputPath.isEmpty())
+        return true;
+    QFile input(inputPath);
+    const QByteArray bytes = (line + '\n').toLatin1();
+    return input.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && input.write(bytes) == bytes.size();
+}
+
+bool OnCompositor() { return qEnvironmentVariableIsSet("TEMPCONV_WESTON_INPUT"); }
+
+// Moves the compositor's pointer to a point of the window. The window's
+// surface starts with the title bar that Qt draws itself.
+bool PointOnCompositor(QWidget &window, QPoint point)
+{
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QPoint onSurface = QPoint(frame.left(), frame.top()) + point;
+    return SendToCompositor(QStringLiteral("point %1 %2").arg(onSurface.x()).arg(onSurface.y()));
+}
+
+// Qt on Wayland makes a menu a popup of its window only once input has come
+// through the compositor, and asks for the popup's grab with the serial of
+// the last press, which the compositor checks against its own; a test's own
+// clicks and keys are made inside the process. Where the compositor can work
+// the mouse for the test, the window is clicked there once, in the middle of
+// its client area, where this window shows a picture that takes no clicks
+// whatever the height of the menu bar above, and the pointer goes back out of
+// the way.
+bool ClickOnCompositor(QWidget &window)
+{
+    if (!OnCompositor())
+        return true;
+    const auto *mainWindow = qobject_cast<QMainWindow *>(&window);
+    const QPoint middle = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget()->geometry().center()
+                                                                    : window.rect().center();
+    PointerSeen pointer;
+    qApp->installEventFilter(&pointer);
+    // The compositor finds what is under the pointer among the windows it has
+    // drawn, which a window just shown may not be among yet: the pointer is
+    // moved there again until the window notices it.
+    for (int attempt = 0; attempt < 50 && !pointer.entered; ++attempt) {
+        if (!PointOnCompositor(window, middle))
+            break;
+        (void)QTest::qWaitFor([&] { return pointer.entered; }, 100);
+    }
+    const bool clicked = pointer.entered && SendToCompositor(QStringLiteral("press %1").arg(LeftButtonCode)) &&
+                         SendToCompositor(QStringLiteral("release %1").arg(LeftButtonCode)) &&
+                         QTest::qWaitFor([&] { return pointer.released; }) && SendToCompositor("move 0 0");
+    qApp->removeEventFilter(&pointer);
+    return clicked;
+}
+
+// A window manager or a compositor gives the activation back to the window
+// once a list or a box has closed, on Wayland a moment later; the offscreen
+// platform has none, so there the test asks for it. A box still open keeps
+// it.
+void GiveActivationBack(QWidget &window)
+{
+    if (QGuiApplication::platformName() == "offscreen" && !QApplication::activeModalWidget() &&
+        QGuiApplication::focusWindow() != window.windowHandle())
+        window.activateWindow();
+}
+
+} // namespace
+
+bool WaitForWindowActive(QWidget &window)
+{
+    // Not QWidget::isActiveWindow: it already holds when the platform window
+    // has heard of its activation, before the application has.
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }) && ClickOnCompositor(window);
+}
+
+void ChooseMenuItem(QMainWindow &window, const QString &itemName)
+{
+    QMenuBar *bar = window.menuBar();
+    auto *item = window.findChild<QAction *>(itemName);
+    QVERIFY2(item, qPrintable("no menu item " + itemName));
+    if (bar->actions().contains(item)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        return;
+    }
+    for (QMenu *list : window.findChildren<QMenu *>()) {
+        if (!list->actions().contains(item))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(list->menuAction()).center());
+        QTRY_VERIFY(list->isVisible());
+        // The window system may still have the list's activation to deliver,
+        // which would otherwise arrive with the next input, after the list
+        // has closed. A compositor, though, may not show at all a list that
+        // the test's own click opens right after a dialog (the click is not
+        // its input); the click on the item reaches the list all the same.
+        if (QGuiApplication::platformName() != "wayland")
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(item).center());
+        GiveActivationBack(window);
+        return;
+    }
+    QFAIL(qPrintable(itemName + " is on no menu"));
+}
+
+void MovePointer(QWidget &window, QPoint point)
+{
+    // The compositor's own pointer would otherwise leave the window again
+    // from wherever it rests, and take the hover away.
+    if (OnCompositor())
+        QVERIFY(PointOnCompositor(window, point));
+    else
+        QTest::mouseMove(window.windowHandle(), point);
+}
+
+void PressKeys(QMainWindow &mainWindow, const QString &keys)
+{
+    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+        // With no list or box open the next key is the main window's.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+            GiveActivationBack(mainWindow);
+            QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }),
+                     qPrintable("the focus is not back in the window before " + key));
+        }
+        QWindow *window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : mainWindow.windowHandle();
+        const QKeyCombination combination =
+            key == "Alt" ? QKeyCombination(Qt::Key_Alt) : QKeySequence::fromString(key)[0];
+        QVERIFY2(combination.key() != Qt::Key_unknown, qPrintable("no key " + key));
+        ClickKey(*window, combination);
+        if (QTest::currentTestFailed())
+            return;
+        // A list that the key opened is on screen before the next key, as a
+        // person sees it before pressing on.
+        if (QWidget *list = QApplication::activePopupWidget())
+            QVERIFY2(QTest::qWaitForWindowExposed(list), qPrintable("the list is not shown after " + key));
+    }
+}
+
+QString AccessibilityStateOfKeys(QWidget &window)
+{
+    if (!QAccessible::isActive())
+        return "off";
+    return ClickKey(*window.windowHandle(), QKeyCombination(Qt::Key_Shift)) ? "keys held" : "on";
+}
+
+namespace {
+
+bool expectingReport = false;
+
+// Notes each message box that shows while none is expected, and closes it
+// once the code that showed it has gone on.
+class UnexpectedReportWatch : public QObject {
+public:
+    QString unexpectedTitle;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (event->type() != QEvent::Show || !box || expectingReport)
+            return false;
+        unexpectedTitle = box->windowTitle() + ": " + box->text() + " " + box->informativeText();
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+        return false;
+    }
+};
+
+} // namespace
+
+struct UnexpectedReportGuard::State {
+    UnexpectedReportWatch watch;
+};
+
+UnexpectedReportGuard::UnexpectedReportGuard() : m_state(std::make_unique<State>())
+{
+    qApp->installEventFilter(&m_state->watch);
+}
+
+UnexpectedReportGuard::~UnexpectedReportGuard() = default;
+
+QString UnexpectedReportGuard::unexpectedTitle() const { return m_state->watch.unexpectedTitle; }
+
+ReportSeen DismissReportDuring(const std::function<void()> &action, const std::function<void()> &whileOpen)
+{
+    expectingReport = true;
+    action();
+    ReportSeen seen;
+    QPointer<QMessageBox> box;
+    // The box is there once the action has returned, or a moment later where
+    // the action's input is held for a screen reader.
+    if (QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); })) {
+        seen = {true, box->windowTitle(), box->text(), box->informativeText()};
+        if (whileOpen)
+            whileOpen();
+        if (box && box->isVisible()) {
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            QWidget *window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return !box; }))
+                QTest::qFail("the report did not close on OK", __FILE__, __LINE__);
+            if (window)
+                GiveActivationBack(*window);
+        }
+    }
+    expectingReport = false;
+    return seen;
+}
+
+} // namespace tempconv::testing
