@@ -88,7 +88,8 @@ entry_is_complete() { # [FOLDER]
                 plugins/imageformats/libqjpeg.so libexec/moc libexec/rcc; do
         [[ -e $folder/$file ]] || return 1
     done
-    grep -q "PACKAGE_VERSION \"$qt_version\"" "$folder/lib/cmake/Qt6/Qt6ConfigVersion.cmake"
+    # Qt 6.8 writes its version into the Impl file, which the other includes.
+    cat "$folder"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | grep -q "PACKAGE_VERSION \"$qt_version\""
 }
 
 if entry_is_complete; then
