@@ -20,15 +20,16 @@ debian_flags=(-DCMAKE_BUILD_TYPE=
               "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
               "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
 
-# The reproducibility check builds the README's package configuration,
-# whatever this tree's build type; the test command runs it for each compiler.
+# Every check, as in the test command's trees. The reproducibility and lean
+# configure checks build configurations of their own, whatever this tree's
+# build type; the test command runs them.
 run_combination() { # COMPILER BUILD_TYPE CMAKE_ARGUMENTS... -> the stage that failed, or "pass"
     local dir=build-matrix/$1-$2 log=build-matrix/$1-$2.log
     shift 2
     rm -rf "$dir"
-    cmake -S . -B "$dir" -DTEMPCONV_WERROR=ON "${launcher[@]}" "$@" >"$log" 2>&1 || { echo "configure failed"; return; }
+    cmake -S . -B "$dir" -DTEMPCONV_WERROR=ON -DTEMPCONV_DESKTOP_TESTS=ON -DTEMPCONV_BUILD_BENCH=ON "${launcher[@]}" "$@" >"$log" 2>&1 || { echo "configure failed"; return; }
     cmake --build "$dir" -j"$jobs" >>"$log" 2>&1 || { echo "build failed"; return; }
-    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs" -E '^packaging_reproducible$' \
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs" -E '^packaging_(reproducible|lean_configure)$' \
         >>"$log" 2>&1 || { echo "tests failed: $(grep -o '[0-9]* tests failed out of [0-9]*' "$log")"; return; }
     echo "pass ($(grep -o '[0-9]* tests failed out of [0-9]*' "$log" | tail -n 1))"
 }

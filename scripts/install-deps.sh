@@ -13,6 +13,12 @@ set -euo pipefail
 # and qemu's user-mode emulators. i386 comes from the i686 cross compiler, as
 # Debian builds it; g++-multilib cannot be installed beside the cross compilers.
 # The locales' sources, to compile the tests' German locale for big-endian s390x.
+# The Qt 6.8 tree (CMakePresets.json's qt68) builds qtbase from source (scripts/linux-qt.sh):
+# its xcb platform plugin, D-Bus and the bridge to the accessibility bus.
+qt_linux=(libx11-xcb-dev libxkbcommon-x11-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev
+          libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-shape0-dev libxcb-sync-dev
+          libxcb-xfixes0-dev libxcb-xinput-dev libxcb-shm0-dev libxcb-util-dev libxcb-cursor-dev
+          libdbus-1-dev libatspi2.0-dev)
 cross=(g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu qemu-user locales)
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 release=(dpkg-dev file git python3 openssl osslsigncode g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -25,7 +31,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       python3 libxdamage1 weston qt6-wayland qt6-translations-l10n qt6ct
       orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0
       node-spdx-license-ids node-spdx-exceptions
-      "${cross[@]}")
+      "${qt_linux[@]}" "${cross[@]}")
 
 case "${1:-test}" in
     run) wanted=("${build[@]}") ;;

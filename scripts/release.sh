@@ -68,7 +68,7 @@ jobs=${TEMPCONV_JOBS:-$(nproc)}
 work=$PWD/build-dist
 linux=$work/linux
 windows=$work/windows
-release_options=(-DCMAKE_BUILD_TYPE=Release -DTEMPCONV_BUILD_TESTS=OFF -DTEMPCONV_BUILD_BENCH=OFF)
+release_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTEMPCONV_BUILD_BENCH=OFF)
 
 windows_qt=$(scripts/windows-qt.sh)
 echo "release.sh: configuring the Linux and the Windows build in $work"

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh run
-cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DTEMPCONV_BUILD_TESTS=OFF -DTEMPCONV_BUILD_BENCH=OFF
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTEMPCONV_BUILD_BENCH=OFF
 cmake --build build-run -j"$(nproc)"
 exec build-run/ui/zorvin-temp-conversion

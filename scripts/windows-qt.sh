@@ -137,28 +137,10 @@ fail() {
     exit 1
 }
 
-# The source comes from Debian's archive through a sources list of our own,
-# so that the machine's apt configuration stays as it is. Sets source_dir.
+# Sets source_dir to Debian 12's source of the Qt the Linux build uses.
+source "$(dirname "$0")/debian-source.sh"
 fetch_source() { # WORK_DIR
-    local work=$1 apt_dir=$1/apt private_apt
-    if [[ ! -f $work/source.done ]]; then
-        rm -rf "$apt_dir" "$work/source"
-        mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$work/source"
-        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-            >"$apt_dir/sources.list"
-        # apt's download user may not enter the folder; apt then says so and
-        # fetches as root, as it does for apt-get source anyway.
-        private_apt=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList="$apt_dir/sources.list"
-                     -o Dir::Etc::SourceParts="$apt_dir/parts" -o Dir::State::Lists="$apt_dir/lists"
-                     -o Dir::Cache="$apt_dir/cache")
-        echo "windows-qt.sh: fetching the source of qt6-base $source_version from Debian's archive" >&2
-        apt-get "${private_apt[@]}" update -qq >&2 || fail "could not read Debian's source index (apt-get update)"
-        (cd "$work/source" && apt-get "${private_apt[@]}" source -qq "qt6-base=$source_version" >&2) ||
-            fail "could not fetch or unpack the source of qt6-base $source_version (apt-get source)"
-        touch "$work/source.done"
-    fi
-    source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    [[ -n $source_dir ]] || { rm -f "$work/source.done"; fail "the source of qt6-base did not unpack"; }
+    fetch_debian_source "$1" bookworm qt6-base "$source_version"
 }
 
 # The records of the bundled parts, from the source's attribution records.

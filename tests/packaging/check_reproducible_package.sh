@@ -28,7 +28,7 @@ copy_sources() { # TARGET_DIR
 
 build_packages() { # WORK_DIR
     copy_sources "$1/src"
-    "$cmake" -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DTEMPCONV_BUILD_TESTS=OFF \
+    "$cmake" -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DTEMPCONV_BUILD_BENCH=OFF "${options[@]}" >"$1/log" 2>&1 &&
         "$cmake" --build "$1/build" -j"$(nproc)" >>"$1/log" 2>&1 &&
         "$cpack" -G "$generators" --config "$1/build/CPackConfig.cmake" -B "$1/packages" >>"$1/log" 2>&1 ||

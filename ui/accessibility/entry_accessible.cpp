@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/entry_accessible.h"
 
+#include "ui/window/entry_box.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
 namespace tempconv {
 
 void EntryAccessible::install()
@@ -9,34 +14,56 @@ void EntryAccessible::install()
     QAccessible::installFactory(&EntryAccessible::create);
 }
 
-// Asked first, before Qt's own factory. To build on Qt's interface, it asks
-// Qt for it and declines to answer that inner question itself.
+// Asked before Qt's own factory, first with the entry's own class: Qt's
+// interface for a line edit is then never made for the entry.
 QAccessibleInterface *EntryAccessible::create(const QString &className, QObject *object)
 {
-    static bool askingQt = false;
-    if (askingQt || className != QLatin1String("QLineEdit"))
+    if (className != QLatin1String(EntryBox::staticMetaObject.className()))
         return nullptr;
-    askingQt = true;
-    QAccessibleInterface *standard = QAccessible::queryAccessibleInterface(object);
-    askingQt = false;
-    if (!standard || !standard->textInterface() || !standard->editableTextInterface())
-        return nullptr;
-    return new EntryAccessible(*standard);
+    return new EntryAccessible(static_cast<QLineEdit *>(object));
 }
 
-EntryAccessible::EntryAccessible(QAccessibleInterface &standard)
-    : m_standard(standard), m_text(*standard.textInterface()), m_editable(*standard.editableTextInterface())
+EntryAccessible::EntryAccessible(QLineEdit *lineEdit) : QAccessibleWidget(lineEdit, QAccessible::EditableText)
 {
+    // By signature: Qt 6.4 takes no QMetaMethod here.
+    addControllingSignal(QStringLiteral("textChanged(QString)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
 }
+
+QLineEdit *EntryAccessible::lineEdit() const { return static_cast<QLineEdit *>(object()); }
 
 QString EntryAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    const QString found = m_text.attributes(offset, startOffset, endOffset);
-    if (*startOffset == *endOffset) {
-        *startOffset = 0;
-        *endOffset = m_text.characterCount();
-    }
-    return found;
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+// The rest answers as Qt's interface for a line edit does.
+
+QString EntryAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value && !lineEdit()->text().isEmpty())
+        return lineEdit()->text();
+    return QAccessibleWidget::text(t);
+}
+
+void EntryAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    if (t == QAccessible::Value)
+        lineEdit()->setText(text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
+QAccessible::State EntryAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = lineEdit()->isReadOnly();
+    state.selectableText = true;
+    return state;
 }
 
 void *EntryAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -45,72 +72,103 @@ void *EntryAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleTextInterface *>(this);
     if (type == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return m_standard.interface_cast(type);
+    return QAccessibleWidget::interface_cast(type);
 }
-
-// Everything else is Qt's.
-
-bool EntryAccessible::isValid() const { return m_standard.isValid(); }
-QObject *EntryAccessible::object() const { return m_standard.object(); }
-QWindow *EntryAccessible::window() const { return m_standard.window(); }
-QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-EntryAccessible::relations(QAccessible::Relation match) const
-{
-    return m_standard.relations(match);
-}
-QAccessibleInterface *EntryAccessible::focusChild() const { return m_standard.focusChild(); }
-QAccessibleInterface *EntryAccessible::childAt(int x, int y) const { return m_standard.childAt(x, y); }
-QAccessibleInterface *EntryAccessible::parent() const { return m_standard.parent(); }
-QAccessibleInterface *EntryAccessible::child(int index) const { return m_standard.child(index); }
-int EntryAccessible::childCount() const { return m_standard.childCount(); }
-int EntryAccessible::indexOfChild(const QAccessibleInterface *child) const { return m_standard.indexOfChild(child); }
-QString EntryAccessible::text(QAccessible::Text t) const { return m_standard.text(t); }
-void EntryAccessible::setText(QAccessible::Text t, const QString &text) { m_standard.setText(t, text); }
-QRect EntryAccessible::rect() const { return m_standard.rect(); }
-QAccessible::Role EntryAccessible::role() const { return m_standard.role(); }
-QAccessible::State EntryAccessible::state() const { return m_standard.state(); }
-QColor EntryAccessible::foregroundColor() const { return m_standard.foregroundColor(); }
-QColor EntryAccessible::backgroundColor() const { return m_standard.backgroundColor(); }
 
 void EntryAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
-    m_text.selection(selectionIndex, startOffset, endOffset);
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0)
+        return;
+    *startOffset = lineEdit()->selectionStart();
+    *endOffset = *startOffset + int(lineEdit()->selectedText().size());
 }
-int EntryAccessible::selectionCount() const { return m_text.selectionCount(); }
-void EntryAccessible::addSelection(int startOffset, int endOffset) { m_text.addSelection(startOffset, endOffset); }
-void EntryAccessible::removeSelection(int selectionIndex) { m_text.removeSelection(selectionIndex); }
+
+int EntryAccessible::selectionCount() const { return lineEdit()->hasSelectedText() ? 1 : 0; }
+void EntryAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+void EntryAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        lineEdit()->deselect();
+}
+
 void EntryAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    m_text.setSelection(selectionIndex, startOffset, endOffset);
+    if (selectionIndex == 0)
+        lineEdit()->setSelection(startOffset, endOffset - startOffset);
 }
-int EntryAccessible::cursorPosition() const { return m_text.cursorPosition(); }
-void EntryAccessible::setCursorPosition(int position) { m_text.setCursorPosition(position); }
-QString EntryAccessible::text(int startOffset, int endOffset) const { return m_text.text(startOffset, endOffset); }
+
+int EntryAccessible::cursorPosition() const { return lineEdit()->cursorPosition(); }
+void EntryAccessible::setCursorPosition(int position) { lineEdit()->setCursorPosition(position); }
+
+QString EntryAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return {};
+    return lineEdit()->text().mid(startOffset, endOffset - startOffset);
+}
+
+// An offset of -2 stands for the cursor's.
 QString EntryAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                           int *endOffset) const
 {
-    return m_text.textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
+                                                      startOffset, endOffset);
 }
+
 QString EntryAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    return m_text.textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
+                                                     startOffset, endOffset);
 }
+
 QString EntryAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                       int *endOffset) const
 {
-    return m_text.textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType, startOffset,
+                                                  endOffset);
 }
-int EntryAccessible::characterCount() const { return m_text.characterCount(); }
-QRect EntryAccessible::characterRect(int offset) const { return m_text.characterRect(offset); }
-int EntryAccessible::offsetAtPoint(const QPoint &point) const { return m_text.offsetAtPoint(point); }
-void EntryAccessible::scrollToSubstring(int startIndex, int endIndex) { m_text.scrollToSubstring(startIndex, endIndex); }
 
-void EntryAccessible::deleteText(int startOffset, int endOffset) { m_editable.deleteText(startOffset, endOffset); }
-void EntryAccessible::insertText(int offset, const QString &text) { m_editable.insertText(offset, text); }
+int EntryAccessible::characterCount() const { return int(lineEdit()->text().size()); }
+
+// Where Qt's own puts a character: as far from the entry's left edge as the
+// text before it is wide, below the top text margin, on the screen.
+QRect EntryAccessible::characterRect(int offset) const
+{
+    const QString character = text(offset, offset + 1);
+    if (character.isEmpty())
+        return {};
+    const QFontMetrics metrics(lineEdit()->font());
+    const QPoint topLeft(metrics.horizontalAdvance(text(0, offset)), lineEdit()->textMargins().top());
+    return {lineEdit()->mapToGlobal(topLeft), QSize(metrics.horizontalAdvance(character), metrics.height())};
+}
+
+int EntryAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+}
+
+void EntryAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    lineEdit()->setCursorPosition(endIndex);
+    lineEdit()->setCursorPosition(startIndex);
+}
+
+void EntryAccessible::deleteText(int startOffset, int endOffset)
+{
+    lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void EntryAccessible::insertText(int offset, const QString &text)
+{
+    lineEdit()->setText(lineEdit()->text().insert(offset, text));
+}
+
 void EntryAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    m_editable.replaceText(startOffset, endOffset, text);
+    lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
 } // namespace tempconv

@@ -2,40 +2,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+
+class QLineEdit;
 
 namespace tempconv {
 
-// What screen readers see of the entry: Qt's own interface for a line edit,
-// except for its text attributes. For every offset Qt 6.4 answers with an
-// empty run, from the offset to the same offset; a screen reader that splits
-// the text into runs (Orca, to choose a voice per language) then ends the
-// last run one character early and reads "212" as "21". The entry has no
+// What screen readers see of the entry: what Qt's own interface for a line
+// edit tells, except for its text attributes. For every offset Qt answers with
+// an empty run, from the offset to the same offset; a screen reader that
+// splits the text into runs (Orca, to choose a voice per language) then ends
+// the last run one character early and reads "212" as "21". The entry has no
 // attributes, so here they come as one run over the whole text.
-class EntryAccessible : public QAccessibleInterface,
+//
+// Qt's interface for a line edit is not public, and the only way to reach it,
+// asking Qt for the entry's interface, would put it in Qt's cache beside this
+// one, two interfaces for one object; so this one answers everything itself,
+// from the line edit's public functions, as Qt's does.
+class EntryAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    // Makes every QLineEdit of the program answer through this interface.
+    // Makes the program's entry answer through this interface.
     static void install();
 
-    bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
-    QAccessibleInterface *focusChild() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    QColor foregroundColor() const override;
-    QColor backgroundColor() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
@@ -63,14 +56,10 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    // `standard` is Qt's interface for the same line edit; Qt's cache of
-    // interfaces owns and deletes it.
-    explicit EntryAccessible(QAccessibleInterface &standard);
+    explicit EntryAccessible(QLineEdit *lineEdit);
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
-    QAccessibleInterface &m_standard;
-    QAccessibleTextInterface &m_text;
-    QAccessibleEditableTextInterface &m_editable;
+    QLineEdit *lineEdit() const;
 };
 
 } // namespace tempconv

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -191,6 +192,22 @@ private slots:
         const int shown = item == "T7" ? 1 : item.mid(1).toInt();
         for (int slot = 1; slot <= 6; ++slot)
             QCOMPARE(QAccessible::queryAccessibleInterface(picture(slot))->state().invisible, slot != shown);
+    }
+
+    // Qt's cache holds one interface for the entry: among every interface it
+    // has handed out in this run, from the first of its numbers on, only the
+    // entry's own answers for the entry.
+    void entryHasOneInterface()
+    {
+        const QAccessible::Id entryId = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(entry()));
+        const QAccessible::Id qtsFirstId = QAccessible::Id(INT_MAX) + 1;
+        QList<QAccessible::Id> forEntry;
+        for (QAccessible::Id id = qtsFirstId; id <= entryId; ++id) {
+            QAccessibleInterface *accessible = QAccessible::accessibleInterface(id);
+            if (accessible && accessible->object() == entry())
+                forEntry << id;
+        }
+        QCOMPARE(forEntry, QList<QAccessible::Id>{entryId});
     }
 
     // Each offset lies in one run of attributes that spans the whole text,

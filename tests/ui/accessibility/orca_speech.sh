@@ -70,6 +70,15 @@ step() {
     fi
 }
 said_since() { spoken | tail -n +$((said_before + 1)); }
+# Fails unless Orca said the whole utterance so many times meanwhile.
+said_times() { # PHRASE TIMES WHAT
+    local times
+    times=$(said_since | grep -cxF -- "$1" || true)
+    if ((times != $2)); then
+        echo "FAIL: $3: Orca said '$1' $times times, not $2" >&2
+        failures=$((failures + 1))
+    fi
+}
 # Fails the step if Orca said this meanwhile.
 not_said() {
     if said_since | grep -qF -- "$1"; then
@@ -86,15 +95,26 @@ results="Fahrenheit=212 °, Celsius=100 °"
 step "typing 212" "type:212" "2 "
 # Orca hears each key before the program does, so a key pressed before a
 # menu has opened may reach the entry instead: each step waits for the menu.
+# Each outcome is heard once: Orca speaks in order, so an outcome said twice
+# is said again before what the next key brings.
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "conversion from the menu (Return)" "Return" "Temperature text." "212." "$results"
+converted_at=$said_before
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
+said_before=$converted_at
+said_times "$results" 1 "the conversion, up to the next menu"
 step "the same conversion again (Return)" "Return" "$results"
+converted_at=$said_before
 step "where am I" "KP_Enter" "Temperature text." "212." "$results"
+said_before=$converted_at
+said_times "$results" 2 "the same conversion again, and where am I"
 step "menu bar (Alt)" "alt" "~Temp. Conversion"
 step "menu bar (Right)" "Right" "~Clear"
 step "Clear (Return)" "Return" "Cleared"
+cleared_at=$said_before
 step "where am I after Clear" "KP_Enter" "Temperature text." "Cleared."
+said_before=$cleared_at
+said_times "Cleared" 1 "Clear, and where am I after it"
 
 # Flat review (keypad 8 for the line under review, then 9 for each next
 # line, both with NumLock off, as Orca's users press them) goes down the
@@ -112,7 +132,10 @@ step "typing 100 over it" "type:100" "0 "
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "menu (Down)" "Down" "~Celsius to Fahrenheit"
 step "conversion from the menu (Return)" "Return" "Celsius=100 °, Fahrenheit=212 °"
+converted_at=$said_before
 step "flat review after the conversion (the entry's line)" "KP_Up" "100"
+said_before=$converted_at
+said_times "Celsius=100 °, Fahrenheit=212 °" 1 "the conversion, up to flat review"
 step "flat review (next line)" "KP_Page_Up" "Celsius=100 °"
 step "flat review (next line)" "KP_Page_Up" "Fahrenheit=212 °"
 step "flat review (next line)" "KP_Page_Up" "A sunny summer day"

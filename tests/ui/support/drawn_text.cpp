@@ -73,6 +73,12 @@ protected:
             return m_widget.devicePixelRatio();
         case PdmDevicePixelRatioScaled:
             return int(m_widget.devicePixelRatioF() * devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 reads a fractional ratio whole, in two halves.
+        case PdmDevicePixelRatioF_EncodedA:
+        case PdmDevicePixelRatioF_EncodedB:
+            return encodeMetricF(metric, m_widget.devicePixelRatioF());
+#endif
         }
         return 0;
     }
