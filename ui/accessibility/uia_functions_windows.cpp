@@ -16,7 +16,6 @@ UiaFunctions ResolveUiaFunctions()
         ResolveFunction<UiaReturnRawElementProviderFunction>(library, "UiaReturnRawElementProvider"),
         ResolveFunction<UiaHostProviderFromHwndFunction>(library, "UiaHostProviderFromHwnd"),
         ResolveFunction<UiaDisconnectProviderFunction>(library, "UiaDisconnectProvider"),
-        ResolveFunction<UiaClientsAreListeningFunction>(library, "UiaClientsAreListening"),
     };
 }
 
