@@ -41,7 +41,10 @@ protected:
 // screen reader has let it pass: a release seen here has got past the bridge.
 class KeyReleaseSeen : public QObject {
 public:
-    KeyReleaseSeen(QWindow &window, int key) : m_key(key) { window.installEventFilter(this); }
+    KeyReleaseSeen(QWindow &window, int key) : m_key(key) { watch(window); }
+
+    // Another window that the release may reach.
+    void watch(QWindow &window) { window.installEventFilter(this); }
 
     bool seen = false;
 
@@ -77,6 +80,11 @@ bool ClickKey(QWindow &window, QKeyCombination key)
     // As the keyboard reports Alt: held while it is pressed.
     const bool alt = key.key() == Qt::Key_Alt;
     QTest::keyPress(&window, key.key(), alt ? Qt::AltModifier : key.keyboardModifiers());
+    // From Qt 6.8 on, Qt itself gives a key to the list that is open, as the
+    // window system would, so the release of a key that opened one reaches
+    // the list's window (Qt 6.4 hands it on later, past the window's filters).
+    if (QWidget *list = QApplication::activePopupWidget(); list && list->windowHandle())
+        release.watch(*list->windowHandle());
     if (QWindow *releasedIn = target && !UnderABox(*target) ? target.data() : QGuiApplication::focusWindow())
         QTest::keyRelease(releasedIn, key.key(), alt ? Qt::NoModifier : key.keyboardModifiers());
     const bool held = !release.seen;
@@ -157,6 +165,28 @@ void GiveActivationBack(QWidget &window)
         window.activateWindow();
 }
 
+// Brings the pointer onto an item of an open list as a person's pointer
+// comes: from elsewhere in the list onto the item, moving on over it until
+// the list has made the item its current one. Qt 6.8's lists run on a click
+// only the item that the pointer has made current, and a list ignores the
+// first small moves after it opens (the pointer that opened it may still be
+// settling), so one move may not be enough. Returns whether the item became
+// current.
+bool PointAtListItem(QMenu &list, QAction &item)
+{
+    const QRect place = list.actionGeometry(&item);
+    QWindow *window = list.windowHandle();
+    // Where the pointer comes from: the list's item next to this one, or its
+    // margin when there is none.
+    const QPoint outside = place.top() > list.contentsRect().top() + 1 ? QPoint(place.center().x(), place.top() - 2)
+                                                                       : QPoint(place.center().x(), place.bottom() + 2);
+    for (int step = 0; step < 20 && list.activeAction() != &item && list.isVisible(); ++step) {
+        QTest::mouseMove(window, step == 0 ? outside : place.center() + QPoint(step % 2, 0));
+        (void)QTest::qWaitFor([&] { return list.activeAction() == &item; }, 100);
+    }
+    return list.activeAction() == &item;
+}
+
 } // namespace
 
 bool WaitForWindowActive(QWidget &window)
@@ -188,6 +218,10 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
         // its input); the click on the item reaches the list all the same.
         if (QGuiApplication::platformName() != "wayland")
             QVERIFY(QTest::qWaitForWindowExposed(list));
+        if (!PointAtListItem(*list, *item)) {
+            list->close();
+            QFAIL(qPrintable(itemName + " never became the list's current item under the pointer"));
+        }
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(item).center());
         GiveActivationBack(window);
         return;

@@ -24,7 +24,8 @@ namespace tempconv::testing {
 bool WaitForWindowActive(QWidget &window);
 
 // Chooses a menu item as a user does: clicks its title on the menu bar and,
-// for an item inside a drop-down list, then clicks the item in the list.
+// for an item inside a drop-down list, then moves the pointer onto the item
+// until the list has made it current, and clicks it there.
 void ChooseMenuItem(QMainWindow &window, const QString &itemName);
 
 // Moves the mouse over a point of the window (in the window's coordinates)
