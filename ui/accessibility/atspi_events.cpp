@@ -110,10 +110,12 @@ private:
 
 } // namespace
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void SendAtSpiDescriptionChange(QWidget &widget, const QString &description)
 {
     SendObjectEvent(widget, "PropertyChange", QStringLiteral("accessible-description"), 0, description);
 }
+#endif
 
 void SendAtSpiVisibleChange(QWidget &widget, bool visible)
 {

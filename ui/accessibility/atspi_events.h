@@ -9,15 +9,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
 namespace tempconv {
 
-// The new accessible description of `widget`. Qt's event carries the
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The new accessible description of `widget`. Qt 6.4's event carries the
 // object's path where the new text belongs, and a screen reader that speaks
-// the text it receives (Orca) then says nothing.
+// the text it receives (Orca) then says nothing. Qt 6.8's carries the text.
 void SendAtSpiDescriptionChange(QWidget &widget, const QString &description);
+#endif
 
 // The widget's "visible" state. Qt announces only "showing" when a widget is
 // shown or hidden, so a screen reader that remembered the widget as

@@ -12,9 +12,11 @@
 
 namespace tempconv {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void SendAtSpiDescriptionChange(QWidget &, const QString &)
 {
 }
+#endif
 
 void SendAtSpiVisibleChange(QWidget &, bool)
 {

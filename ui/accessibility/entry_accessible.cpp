@@ -14,6 +14,16 @@ void EntryAccessible::install()
     QAccessible::installFactory(&EntryAccessible::create);
 }
 
+namespace {
+// Where the entry's description is held.
+constexpr char DescriptionProperty[] = "tempconvAccessibleDescription";
+} // namespace
+
+void EntryAccessible::setDescription(QWidget &entry, const QString &description)
+{
+    entry.setProperty(DescriptionProperty, description);
+}
+
 // Asked before Qt's own factory, first with the entry's own class: Qt's
 // interface for a line edit is then never made for the entry.
 QAccessibleInterface *EntryAccessible::create(const QString &className, QObject *object)
@@ -46,6 +56,9 @@ QString EntryAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value && !lineEdit()->text().isEmpty())
         return lineEdit()->text();
+    if (const QString description = lineEdit()->property(DescriptionProperty).toString();
+        t == QAccessible::Description && !description.isEmpty())
+        return description;
     return QAccessibleWidget::text(t);
 }
 

@@ -26,6 +26,13 @@ public:
     // Makes the program's entry answer through this interface.
     static void install();
 
+    // The entry's description, which tells what the last command did
+    // (result_announcement.h). Held apart from the widget's own description,
+    // whose setter always tells Qt's accessibility bridge of the change,
+    // which from Qt 6.8 on a screen reader speaks: here the caller tells of
+    // the change itself, only where it is to be heard.
+    static void setDescription(QWidget &entry, const QString &description);
+
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QAccessible::State state() const override;

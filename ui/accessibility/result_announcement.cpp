@@ -3,6 +3,7 @@
 #include "ui/accessibility/result_announcement.h"
 
 #include "ui/accessibility/atspi_events.h"
+#include "ui/accessibility/entry_accessible.h"
 #include "ui/accessibility/uia_notification.h"
 
 #include <QAccessible>
@@ -37,7 +38,12 @@ void ResultAnnouncement::announceCleared()
 void ResultAnnouncement::withdraw()
 {
     tellOfChangedPictures();
-    m_entry.setAccessibleDescription(QString());
+    if (m_description.isEmpty())
+        return;
+    m_description.clear();
+    EntryAccessible::setDescription(m_entry, m_description);
+    QAccessibleEvent withdrawn(&m_entry, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&withdrawn);
 }
 
 // A menu closes, gives the focus back and then runs the chosen command, all
@@ -61,23 +67,37 @@ void ResultAnnouncement::markForThisInput(bool &mark)
     QTimer::singleShot(0, this, [&mark] { mark = false; });
 }
 
+// Qt's bridge to AT-SPI sends a change of description with its new text from
+// Qt 6.8 on; Qt 6.4's sends the object's path where the text belongs, which
+// Orca cannot speak, and the new text goes out beside it
+// (SendAtSpiDescriptionChange). Qt 6.8 also has an announcement event of its
+// own (QAccessibleAnnouncementEvent, AT-SPI's object:announcement), but Orca
+// 43, Debian 12's, ignores it: on every Qt the outcome stays the entry's
+// description, which Orca speaks when it changes and reads with the entry.
 void ResultAnnouncement::describe(const QString &text)
 {
     tellOfChangedPictures();
-    if (m_entry.accessibleDescription() != text) {
-        m_entry.setAccessibleDescription(text);
-    } else {
-        // The same outcome again, e.g. a conversion repeated on the same
-        // entry: the description stays, and the user hears it once more.
-        QAccessibleEvent repeated(&m_entry, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&repeated);
+    // The same outcome again, e.g. a conversion repeated on the same entry,
+    // is told as a change too: the user hears it once more.
+    m_description = text;
+    EntryAccessible::setDescription(m_entry, text);
+    const bool listClosedOverEntry = m_listClosedOverEntry && !QApplication::activePopupWidget();
+    // Where the focus comes back to the entry, the screen reader reads the
+    // new description with it; a change heard as well would say it twice.
+    // Qt 6.4's bridge makes nothing of the change that a screen reader speaks.
+    const bool heardWithTheFocus = listClosedOverEntry || m_focusBackFromMenu;
+    if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0) || !heardWithTheFocus) {
+        QAccessibleEvent changed(&m_entry, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
-    if (m_listClosedOverEntry && !QApplication::activePopupWidget()) {
+    if (listClosedOverEntry) {
         QAccessibleEvent focusBack(&m_entry, QAccessible::Focus);
         QAccessible::updateAccessibility(&focusBack);
-    } else if (!m_focusBackFromMenu) {
-        SendAtSpiDescriptionChange(m_entry, text);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!heardWithTheFocus)
+        SendAtSpiDescriptionChange(m_entry, text);
+#endif
     RaiseUiaNotification(m_entry, text);
 }
 

@@ -67,6 +67,8 @@ private:
     void markForThisInput(bool &mark);
 
     QWidget &m_entry;
+    // What the entry's description says now.
+    QString m_description;
     // Deleted before the entry, with the window.
     std::array<QPointer<QWidget>, PictureSlotCount> m_pictures;
     // As screen readers were last told.

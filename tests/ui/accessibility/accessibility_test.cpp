@@ -106,14 +106,22 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, item);
         QFETCH(QString, announced);
+        // A choice from a list hands the focus back to the entry, and a
+        // screen reader reads the new description with it. Qt 6.4's bridge
+        // makes nothing a screen reader speaks of a change of description,
+        // so there the change is told as well; Qt 6.8's sends its text, which
+        // would be heard a second time.
+        constexpr int changesPerChoice = QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ? 1 : 0;
         typeEntry(typed);
         sentEvents.clear();
         ChooseMenuItem(*m_form, item);
         QCOMPARE(description(), announced);
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 1);
+        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), changesPerChoice);
+        QCOMPARE(eventsFor(entry(), QAccessible::Focus), 1);
         ChooseMenuItem(*m_form, item);
         QCOMPARE(description(), announced);
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 2);
+        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 2 * changesPerChoice);
+        QCOMPARE(eventsFor(entry(), QAccessible::Focus), 2);
     }
 
     void clearIsAnnounced()

@@ -224,6 +224,9 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
         }
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(item).center());
         GiveActivationBack(window);
+        // What the window left for the event loop once the choice is handled
+        // is done before the next input, as it is before a person's.
+        QCoreApplication::processEvents();
         return;
     }
     QFAIL(qPrintable(itemName + " is on no menu"));
