@@ -1,11 +1,12 @@
 // Zorvin's Temp Conversion for Orvelle
 // SPDX-License-Identifier: MIT
 //
-// What Qt 6.4's own bridge to AT-SPI (the accessibility bus of Linux
-// desktops) gets wrong. Events that it sends incompletely or not at all go
-// out on the bridge's own connection, so that they come from the program's
-// accessible objects, and only while a screen reader listens; elsewhere they
-// do nothing. And a key that it delivers twice is heard once.
+// What Qt's own bridge to AT-SPI (the accessibility bus of Linux desktops)
+// gets wrong, each with the Qt versions it is known on. Events that it sends
+// incompletely or not at all go out on the bridge's own connection, so that
+// they come from the program's accessible objects, and only while a screen
+// reader listens; elsewhere they do nothing. And a key that it delivers twice
+// is heard once.
 #pragma once
 
 #include <QString>
@@ -24,14 +25,16 @@ void SendAtSpiDescriptionChange(QWidget &widget, const QString &description);
 
 // The widget's "visible" state. Qt announces only "showing" when a widget is
 // shown or hidden, so a screen reader that remembered the widget as
-// invisible goes on skipping it once it is shown.
+// invisible goes on skipping it once it is shown. Sent on every Qt: whether
+// Qt 6.8's bridge sends the state has not been checked on the bus.
 void SendAtSpiVisibleChange(QWidget &widget, bool visible);
 
 // While a screen reader listens, the bridge holds each key for it and
 // delivers the key again once the screen reader lets it pass. The menu bar
 // watches for a lone Alt press ahead of the bridge, though, and so would hear
 // it twice, as typed and as delivered again: it would enter its keyboard mode
-// and leave it at once. For as long as `window` lives, its menu bar hears
+// and leave it at once. So on Qt 6.4 and on Qt 6.8 alike (without this mend
+// the keys-held window tests fail on both). For as long as `window` lives, its menu bar hears
 // each Alt press once: the copy where the bridge delivers one, else the press
 // as typed, whether or not accessibility is on.
 void HearAltOnceUnderScreenReader(QWidget &window);

@@ -16,8 +16,9 @@ namespace tempconv {
 // steps back to the bar and then out of it. Pressed while the bar or one of
 // its lists has the keyboard, F10 leaves, as Alt does.
 //
-// Qt offers no public call into its bar's keyboard mode, so the bar is given
-// the very input that a lone Alt press gives it.
+// Qt offers no public call into its bar's keyboard mode, neither Qt 6.4 nor
+// Qt 6.8, so on every Qt the bar is given the very input that a lone Alt
+// press gives it.
 class MenuBarKeys : public QObject {
     Q_OBJECT
 
