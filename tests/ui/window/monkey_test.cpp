@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTest>
 
@@ -51,6 +52,12 @@ constexpr int WarmUpCommandCount = 1000;
 // late in the run. A leak of a kilobyte per command (a label left behind, an
 // undeleted report box) grows memory by more than this over 9,000 commands.
 constexpr qint64 AllowedGrowthBytes = 8 << 20;
+// Qt's pixmap cache keeps drawn pixmaps up to its limit, 10 MiB unless set.
+// From Qt 6.8 on each report box's icon (a new icon each time) adds its own
+// scaled copy there, so over the run the cache would fill up to that limit,
+// bounded but more than the growth allowed above: it is held at a size that
+// the warm-up fills.
+constexpr int PixmapCacheKiB = 1024;
 
 unsigned EnvironmentNumber(const char *name, unsigned fallback)
 {
@@ -391,6 +398,7 @@ private slots:
     {
         testlibHandler = qInstallMessageHandler(DropOffscreenPlatformNotes);
         ApplyProgramIdentity(*qApp);
+        QPixmapCache::setCacheLimit(PixmapCacheKiB);
         m_form = std::make_unique<Form1>();
         m_form->show();
         // Active, as the keys go to the window that has the focus.
