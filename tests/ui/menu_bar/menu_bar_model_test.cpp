@@ -58,6 +58,14 @@ struct BarState {
     }
 };
 
+// From Qt 6.8 on, a list opened from the keyboard takes the pointer for
+// still where it rested at the opening, and leaves the highlight alone, when
+// the pointer comes back there from the bar within its first few moves; Qt
+// 6.4's list takes the highlight away. (A list counts the pointer as moved
+// once it is further than the drag distance from where the pointer was at
+// the opening, or after six moves, which no sequence here reaches.)
+constexpr bool ListWaitsForThePointerToMove = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // The bar as it should behave. Alt and F10 put it in one keyboard mode,
 // starting on its first item wherever the pointer rests; F10 also opens the
 // list there, on its first item. In a list, Left and Right go to the other
@@ -102,6 +110,7 @@ private:
         m_list = true;
         m_listItem = listItem;
         m_focus = "list";
+        m_pointerAtOpening = m_pointer;
     }
     void run(const QString &command)
     {
@@ -172,7 +181,7 @@ private:
                 m_menuMode = true;
                 m_item = 1;
                 m_focus = "bar";
-            } else if (item < 0) {
+            } else if (item < 0 && !(ListWaitsForThePointerToMove && item == m_pointerAtOpening)) {
                 m_listItem = -1;
             }
         } else if (m_menuMode) {
@@ -199,6 +208,8 @@ private:
     int m_listItem = -1;
     bool m_menuMode = false;
     int m_pointer = -1;
+    // Where the pointer rested when the list last opened.
+    int m_pointerAtOpening = -1;
     QStringList m_ran;
 };
 
