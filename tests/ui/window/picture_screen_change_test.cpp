@@ -21,6 +21,8 @@ private slots:
     {
         const QList<QScreen *> screens = QGuiApplication::screens();
         QCOMPARE(screens.size(), 2);
+        QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
+        QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
         Form1 form;
         auto *picture = form.findChild<QLabel *>("Image6");
         for (QScreen *screen : {screens[0], screens[1], screens[0]}) {
