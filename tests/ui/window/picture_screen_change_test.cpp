@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tempconv;
 
 class PictureScreenChangeTest : public QObject {
@@ -21,8 +23,10 @@ private slots:
     {
         const QList<QScreen *> screens = QGuiApplication::screens();
         QCOMPARE(screens.size(), 2);
-        QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
-        QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
+        // One screen of each ratio, in whichever order Qt lists them.
+        const auto [lower, higher] = std::minmax({screens[0]->devicePixelRatio(), screens[1]->devicePixelRatio()});
+        QCOMPARE(lower, 1.0);
+        QCOMPARE(higher, 2.0);
         Form1 form;
         auto *picture = form.findChild<QLabel *>("Image6");
         for (QScreen *screen : {screens[0], screens[1], screens[0]}) {
