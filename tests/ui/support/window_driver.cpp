@@ -218,7 +218,8 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
         // its input); the click on the item reaches the list all the same.
         if (QGuiApplication::platformName() != "wayland")
             QVERIFY(QTest::qWaitForWindowExposed(list));
-        if (!PointAtListItem(*list, *item)) {
+        // A list that the compositor did not show takes no pointer moves.
+        if (list->windowHandle()->isExposed() && !PointAtListItem(*list, *item)) {
             list->close();
             QFAIL(qPrintable(itemName + " never became the list's current item under the pointer"));
         }
