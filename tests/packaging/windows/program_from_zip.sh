@@ -22,15 +22,17 @@ read -r _ _ width height < <(window_geometry "$program_window")
 [[ $width -eq 298 ]] || fail "window width $width, expected 298"
 ((height > 394 && height < 394 + 60)) || fail "window height $height: expected 394 plus a menu bar"
 
-xdotool windowactivate --sync "$program_window"
+activate_window "$program_window"
 wait_for_window_count 1 "at start"
 screenshot() { import -window "$program_window" "$1"; }
 colours() { convert "$1" -format %k info:; }
 screenshot "$scratch/start.png"
 
 # Ctrl+C in the entry copies the converted value; before it, a marker.
+# xclip stays behind to serve the marker until the program takes the
+# clipboard: it must not hold this function's output open meanwhile.
 converted_value() {
-    printf 'nothing copied' | xclip -selection clipboard
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
     local value
     for _ in $(seq 300); do
@@ -69,8 +71,10 @@ convert_entry 1E309
 wait_for_window_count 2 "the overflow report"
 report=$(program_windows | grep -v -x "$program_window")
 [[ $(xdotool getwindowname "$report") == "$title" ]] || fail "report titled '$(xdotool getwindowname "$report")'"
+wait_for_focus "$report" "the overflow report"
 xdotool key Return
 wait_for_window_count 1 "after the report"
+wait_for_focus "$program_window" "after the report"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
 value=$(converted_value)
 [[ $value == "Celsius=38 °" ]] || fail "after the report the value reads '$value', expected the earlier 'Celsius=38 °'"
