@@ -28,34 +28,10 @@ screenshot() { import -window "$program_window" "$1"; }
 colours() { convert "$1" -format %k info:; }
 screenshot "$scratch/start.png"
 
-# Ctrl+C in the entry copies the converted value; before it, a marker.
-# xclip stays behind to serve the marker until the program takes the
-# clipboard: it must not hold this function's output open meanwhile.
-converted_value() {
-    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
-    xdotool key ctrl+c
-    local value
-    for _ in $(seq 300); do
-        value=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $value != 'nothing copied' ]] && break
-        sleep 0.1
-    done
-    echo "$value"
-}
-
-# Runs the first conversion, Fahrenheit to Celsius, from F10's list.
-convert_entry() { # TEXT
-    xdotool key ctrl+a
-    xdotool type "$1"
-    xdotool key F10
-    wait_for_window_count 2 "F10"
-    xdotool key Return
-}
-
 convert_entry 100
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == "Celsius=38 °" ]] || fail "100 converted to '$value', expected 'Celsius=38 °'"
+[[ $value == 38 ]] || fail "100 converted to '$value', expected 38"
 # A picture is a painting of thousands of colours; the window's text and
 # controls have a few hundred. The conversion shows its own picture in place
 # of the one at start.
@@ -77,11 +53,11 @@ wait_for_window_count 1 "after the report"
 wait_for_focus "$program_window" "after the report"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
 value=$(converted_value)
-[[ $value == "Celsius=38 °" ]] || fail "after the report the value reads '$value', expected the earlier 'Celsius=38 °'"
+[[ $value == 38 ]] || fail "after the report the value reads '$value', expected the earlier 38"
 convert_entry 212
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == "Celsius=100 °" ]] || fail "212 converted to '$value' after the report, expected 'Celsius=100 °'"
+[[ $value == 100 ]] || fail "212 converted to '$value' after the report, expected 100"
 
 close_program
 echo "1 passed, 0 failed"

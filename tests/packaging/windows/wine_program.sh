@@ -51,6 +51,36 @@ wait_for_window_count() { # COUNT WHAT [LISTER]
     return 1
 }
 
+# Ctrl+C in the entry copies the converted value as a number; before it, a
+# marker. Prints what the clipboard then holds. xclip stays behind to serve
+# the marker until the program takes the clipboard: it must not hold this
+# function's output open meanwhile.
+converted_value() {
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    local value until=$((SECONDS + 30))
+    while ((SECONDS < until)); do
+        # xclip waits for the clipboard's owner without end: bounded here.
+        value=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $value != 'nothing copied' ]] && break
+        sleep 0.1
+    done
+    echo "$value"
+}
+
+# Types TEXT into the entry and runs the conversion at PLACE (1 to 6; the
+# first, Fahrenheit to Celsius, if not given) of F10's list.
+convert_entry() { # TEXT [PLACE]
+    xdotool key ctrl+a
+    xdotool type "$1"
+    xdotool key F10
+    wait_for_window_count 2 "F10"
+    for ((place = 1; place < ${2:-1}; place++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+}
+
 # Closes the window as a user does and expects the program to end with 0.
 close_program() {
     local status=0
