@@ -50,10 +50,14 @@ expect_value() { # VALUE WHAT
     value=$(converted_value)
     [[ $value == "$1" ]] || fail "$2: the value reads '$value', expected $1"
 }
+# Right leaves the list for Clear on the bar; Return, sent while the list was
+# still closing, was lost now and then on a busy machine under Wine.
 clear_window() {
     xdotool key F10
     wait_for_window_count 2 "F10"
-    xdotool key Right Return
+    xdotool key Right
+    wait_for_window_count 1 "Right, from the list to Clear"
+    xdotool key Return
 }
 
 d=' °'
@@ -84,21 +88,7 @@ wait_for_notifications ${#expected[@]} "Clear"
 # A number beyond a double's range: the report, and nothing heard while it is
 # open or when it closes.
 convert_entry 1E309
-# The report is the window besides the program's that bears its title (the
-# list, closing, bears none).
-report_window() {
-    local window
-    for window in $(program_windows); do
-        [[ $window != "$program_window" && $(xdotool getwindowname "$window" 2>/dev/null) == "$title" ]] &&
-            { echo "$window"; return 0; }
-    done
-    return 1
-}
-for attempt in $(seq 301); do
-    report=$(report_window) && break
-    ((attempt < 301)) || fail "no overflow report"
-    sleep 0.1
-done
+report=$(wait_for_report "1E309")
 (($(notifications) == ${#expected[@]})) || fail "$(notifications) notifications while the report is open, expected ${#expected[@]}"
 wait_for_focus "$report" "the overflow report"
 xdotool key Return

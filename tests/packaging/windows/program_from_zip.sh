@@ -44,9 +44,7 @@ changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null:
 
 # A number beyond a double's range: the report, over the window.
 convert_entry 1E309
-wait_for_window_count 2 "the overflow report"
-report=$(program_windows | grep -v -x "$program_window")
-[[ $(xdotool getwindowname "$report") == "$title" ]] || fail "report titled '$(xdotool getwindowname "$report")'"
+report=$(wait_for_report "1E309")
 wait_for_focus "$report" "the overflow report"
 xdotool key Return
 wait_for_window_count 1 "after the report"

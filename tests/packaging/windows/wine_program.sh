@@ -51,6 +51,22 @@ wait_for_window_count() { # COUNT WHAT [LISTER]
     return 1
 }
 
+# Waits for the program's error report and prints its window: the window
+# besides the program's that bears its title. Counting windows is not
+# enough: the list that ran the command may still be closing when the report
+# shows, and it bears no title.
+wait_for_report() { # WHAT
+    local window
+    for _ in $(seq 300); do
+        for window in $(program_windows); do
+            [[ $window != "$program_window" && $(xdotool getwindowname "$window" 2>/dev/null) == "$title" ]] &&
+                { echo "$window"; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "$1: no report shown"
+}
+
 # Ctrl+C in the entry copies the converted value as a number; before it, a
 # marker. Prints what the clipboard then holds. xclip stays behind to serve
 # the marker until the program takes the clipboard: it must not hold this
