@@ -70,12 +70,19 @@ wait_for_report() { # WHAT
 # Ctrl+C in the entry copies the converted value as a number; before it, a
 # marker. Prints what the clipboard then holds. xclip stays behind to serve
 # the marker until the program takes the clipboard: it must not hold this
-# function's output open meanwhile.
+# function's output open meanwhile. A key sent just after the list has
+# closed is lost now and then under Wine on a busy machine, so while the
+# marker stays, Ctrl+C is pressed again every 3 seconds (a copy made twice
+# is the same copy); a program that never copies still fails after 30.
 converted_value() {
     printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
-    xdotool key ctrl+c
-    local value until=$((SECONDS + 30))
+    local value until=$((SECONDS + 30)) next_press=$SECONDS presses=0
     while ((SECONDS < until)); do
+        if ((SECONDS >= next_press)); then
+            ((presses++ == 0)) || echo "Ctrl+C brought no copy: pressed again" >&2
+            xdotool key ctrl+c
+            next_press=$((SECONDS + 3))
+        fi
         # xclip waits for the clipboard's owner without end: bounded here.
         value=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
         [[ $value != 'nothing copied' ]] && break
