@@ -30,8 +30,8 @@ shift 2
 export WINEDEBUG=-all
 # No downloads of Wine's .NET and browser engines, and no dialog asking for
 # them: the programs need neither. No menu entries on the Linux desktop for
-# the shortcuts an installer makes.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# the shortcuts an installer makes. A caller's own overrides come on top.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 unset WAYLAND_DISPLAY
 if [[ -n ${WINE_RUN_DISPLAY:-} ]]; then
     export DISPLAY=$WINE_RUN_DISPLAY

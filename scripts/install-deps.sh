@@ -28,7 +28,7 @@ test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmc
       desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
       g++-mingw-w64-x86-64-posix googletest wine64
       qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils xclip
-      python3 libxdamage1 weston qt6-wayland qt6-translations-l10n
+      python3 libxdamage1 weston qt6-wayland qt6-translations-l10n qt6ct
       orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0
       node-spdx-license-ids node-spdx-exceptions
       "${qt_linux[@]}" "${cross[@]}")

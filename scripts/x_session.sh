@@ -8,6 +8,12 @@ fail() {
     exit 1
 }
 
+# The scripts that use a session end at the first command that fails outside
+# a check (set -e), which would otherwise end them without a word; inside a
+# function too (errtrace).
+set -o errtrace
+trap 'echo "FAIL: line $LINENO of ${BASH_SOURCE[0]:-$0}: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+
 start_x_session() {
     local log
     log=$(mktemp)
@@ -67,6 +73,31 @@ wait_for_window() {
     done
     xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager did not take the window"
     echo "$window"
+}
+
+# Waits until WINDOW holds the keyboard focus. A key sent before then goes
+# to whichever window had it: right after a dialog closes, the one that
+# closed, while the window manager and the program hand the focus back.
+wait_for_focus() { # WINDOW WHAT
+    for _ in $(seq 300); do
+        [[ $(focused_window) == "$1" ]] && return 0
+        sleep 0.1
+    done
+    fail "$2: the keyboard focus is on window $(focused_window), not on $1"
+}
+
+focused_window() { xdotool getwindowfocus 2>/dev/null || echo none; }
+
+# Activates WINDOW through the window manager, as a click on it would, and
+# waits until it has the focus; the request is repeated each second, in case
+# the window manager had not yet taken the window when it came.
+activate_window() { # WINDOW
+    for attempt in $(seq 300); do
+        [[ $(focused_window) == "$1" ]] && return 0
+        ((attempt % 10 == 1)) && { xdotool windowactivate "$1" 2>/dev/null || true; }
+        sleep 0.1
+    done
+    fail "window $1 was not activated: the focus is on window $(focused_window)"
 }
 
 # Prints the window's left, top (on the screen, inside the frame), width and height.

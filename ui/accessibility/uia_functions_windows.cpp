@@ -16,6 +16,7 @@ UiaFunctions ResolveUiaFunctions()
         ResolveFunction<UiaReturnRawElementProviderFunction>(library, "UiaReturnRawElementProvider"),
         ResolveFunction<UiaHostProviderFromHwndFunction>(library, "UiaHostProviderFromHwnd"),
         ResolveFunction<UiaDisconnectProviderFunction>(library, "UiaDisconnectProvider"),
+        ResolveFunction<UiaClientsAreListeningFunction>(library, "UiaClientsAreListening"),
     };
 }
 

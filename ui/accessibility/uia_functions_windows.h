@@ -40,6 +40,7 @@ using UiaReturnRawElementProviderFunction = LRESULT(WINAPI *)(HWND window, WPARA
                                                               IRawElementProviderSimple *provider);
 using UiaHostProviderFromHwndFunction = HRESULT(WINAPI *)(HWND window, IRawElementProviderSimple **provider);
 using UiaDisconnectProviderFunction = HRESULT(WINAPI *)(IRawElementProviderSimple *provider);
+using UiaClientsAreListeningFunction = BOOL(WINAPI *)();
 
 // Each null where the system lacks it.
 struct UiaFunctions {
@@ -47,6 +48,7 @@ struct UiaFunctions {
     UiaReturnRawElementProviderFunction returnRawElementProvider = nullptr;
     UiaHostProviderFromHwndFunction hostProviderFromHwnd = nullptr;
     UiaDisconnectProviderFunction disconnectProvider = nullptr;
+    UiaClientsAreListeningFunction clientsAreListening = nullptr;
 };
 
 // A function of a loaded DLL, null if the DLL lacks it. GetProcAddress
@@ -64,8 +66,8 @@ template <typename Function> Function ResolveFunction(HMODULE library, const cha
 UiaFunctions ResolveUiaFunctions();
 
 // The functions the program calls: ResolveUiaFunctions()'s on first use.
-// A test puts its own UiaRaiseNotificationEvent here to hear what the
-// program hands over.
+// A test puts its own UiaRaiseNotificationEvent and UiaClientsAreListening
+// here to hear what the program hands over and to play a client.
 UiaFunctions &UiaFunctionsInUse();
 
 } // namespace tempconv

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/uia_notification_source_windows.h"
 
+#include "ui/accessibility/uia_element_windows.h"
+
+#include <QImage>
 #include <QWidget>
+#include <QtMath>
 
 #include <uiautomationclient.h>
-
-#include <atomic>
 
 namespace tempconv {
 namespace {
@@ -14,31 +16,9 @@ namespace {
 // An element with nothing of its own to tell but a name, which inspection
 // tools show: UI Automation takes its type and place from the window that
 // serves it.
-class HostedElement final : public IRawElementProviderSimple {
+class HostedElement final : public UiaElement {
 public:
     explicit HostedElement(HWND host) : m_host(host) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void **object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (interfaceId != __uuidof(IUnknown) && interfaceId != __uuidof(IRawElementProviderSimple)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IRawElementProviderSimple *>(this);
-        AddRef();
-        return S_OK;
-    }
-    // UI Automation holds the element from its own threads too.
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     // Served in the window's thread, which Qt has made a single-threaded COM
     // apartment; UI Automation then calls the element in that thread only.
@@ -77,14 +57,56 @@ public:
     }
 
 private:
-    ~HostedElement() = default;
-
     const HWND m_host;
-    std::atomic<ULONG> m_references = 1;
 };
+
+// The host window's place: the bottom-left pixel of its parent's client area,
+// where the program's window shows its own background colour at every font
+// size (the window's controls keep a margin from its left edge).
+POINT HostPlace(HWND parent)
+{
+    RECT client{};
+    GetClientRect(parent, &client);
+    return {client.left, client.bottom - 1};
+}
+
+// The host window paints its one pixel as the program's window draws that
+// pixel beneath it, so that the window looks the same with it and without.
+void PaintAsTheParentShows(HWND host, HDC dc)
+{
+    const HWND parent = GetParent(host);
+    QWidget *window = QWidget::find(reinterpret_cast<WId>(parent));
+    if (!window)
+        return;
+    POINT place{};
+    MapWindowPoints(host, parent, &place, 1);
+    const qreal scale = window->devicePixelRatioF();
+    const QPoint logical(qFloor(place.x / scale), qFloor(place.y / scale));
+    QImage pixel(QSize(qCeil(scale), qCeil(scale)), QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(scale);
+    window->render(&pixel, QPoint(), QRegion(QRect(logical, QSize(1, 1))));
+    const QColor colour = pixel.pixelColor(0, 0);
+    SetPixel(dc, 0, 0, RGB(colour.red(), colour.green(), colour.blue()));
+}
 
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        if (HDC dc = BeginPaint(window, &paint)) {
+            PaintAsTheParentShows(window, dc);
+            EndPaint(window, &paint);
+        }
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1; // painted whole in WM_PAINT
+    case WM_NCHITTEST:
+        return HTTRANSPARENT; // the pointer goes to the window beneath
+    default:
+        break;
+    }
     const UiaReturnRawElementProviderFunction returnRawElementProvider = UiaFunctionsInUse().returnRawElementProvider;
     if (returnRawElementProvider) {
         // The object id arrives in the low 32 bits, sign-extended or not.
@@ -130,14 +152,23 @@ IRawElementProviderSimple *UiaNotificationSource::element()
 {
     const auto parent = reinterpret_cast<HWND>(m_window.winId());
     if (m_element && GetParent(m_host) == parent &&
-        GetWindowLongPtrW(m_host, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(m_element))
+        GetWindowLongPtrW(m_host, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(m_element)) {
+        // The window's height follows its menu bar's font.
+        const POINT place = HostPlace(parent);
+        SetWindowPos(m_host, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return m_element;
+    }
     release();
-    // A child window without WS_VISIBLE: hidden, of no size, and never shown.
-    m_host = CreateWindowExW(0, HostWindowClass(), L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+    // Screen readers drop a notification whose element has no window of its
+    // own, and UI Automation drops one from a window of no size: a shown
+    // child window of one pixel, which neither takes the keyboard (disabled)
+    // nor the pointer (transparent to it, and at the edge of the window),
+    // shown without being activated.
+    const POINT place = HostPlace(parent);
+    m_host = CreateWindowExW(WS_EX_TRANSPARENT, HostWindowClass(), L"", WS_CHILD | WS_DISABLED, place.x, place.y, 1, 1, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_host)
         return nullptr;
+    ShowWindow(m_host, SW_SHOWNA);
     m_element = new HostedElement(m_host);
     SetWindowLongPtrW(m_host, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_element));
     return m_element;

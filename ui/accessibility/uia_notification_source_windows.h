@@ -11,12 +11,13 @@ class QWidget;
 namespace tempconv {
 
 // The UI Automation element that the program's notifications come from: one
-// of the program's own, served by a hidden child window of its window, which
-// answers UI Automation's request for its element (WM_GETOBJECT). The
-// elements that Qt serves for its widgets would do as well, but Qt 6.4 keeps
-// them to itself: neither its public nor its platform API hands one out.
-// A screen reader finds the child window's element only as the source of a
-// notification; the window is never shown, and so never in its way.
+// of the program's own, served by a child window of its window, which
+// answers UI Automation's request for its element (WM_GETOBJECT) and names
+// itself as the element's host. The elements that Qt serves for its widgets
+// would do as well, but Qt 6.4 keeps them to itself: neither its public nor
+// its platform API hands one out. The child window is shown, one pixel in
+// size, disabled and transparent to the pointer, and paints its pixel as the
+// window beneath it shows it (see the .cpp for why each).
 class UiaNotificationSource : public QObject {
     Q_OBJECT
 
@@ -30,8 +31,8 @@ public:
     // child windows along. Null if the child window cannot be made.
     IRawElementProviderSimple *element();
 
-    // The hidden child window that serves the element, null before the
-    // element is made.
+    // The child window that serves the element, null before the element is
+    // made.
     HWND hostWindow() const { return m_host; }
 
 private:

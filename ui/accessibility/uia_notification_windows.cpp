@@ -36,8 +36,15 @@ const QString Activity = QStringLiteral("CommandOutcome");
 
 void RaiseUiaNotification(QWidget &widget, const QString &text)
 {
-    const UiaRaiseNotificationEventFunction raiseNotificationEvent = UiaFunctionsInUse().raiseNotificationEvent;
+    const UiaFunctions &functions = UiaFunctionsInUse();
+    const UiaRaiseNotificationEventFunction raiseNotificationEvent = functions.raiseNotificationEvent;
     if (!raiseNotificationEvent)
+        return;
+    // As Qt's own bridge does, nothing is raised while no client listens;
+    // asked anew for each outcome, so that a screen reader started later
+    // hears the next one. A system without the question (none that has the
+    // notification) is raised to regardless: the raise itself is harmless.
+    if (functions.clientsAreListening && !functions.clientsAreListening())
         return;
     QWidget &window = *widget.window();
     auto *source = window.findChild<UiaNotificationSource *>(QString(), Qt::FindDirectChildrenOnly);

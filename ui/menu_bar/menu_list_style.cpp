@@ -14,6 +14,15 @@ namespace {
 constexpr double FusionCheckColumnPerHeight = 0.79;
 constexpr int FusionSizedCheckColumn = 21;
 
+// The style that draws the items: a desktop's theme (qt6ct, for one) may wrap
+// Fusion in a proxy style of its own name, which still draws as Fusion does.
+const QStyle *drawingStyle(const QStyle *style)
+{
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style;
+}
+
 } // namespace
 
 MenuListStyle::MenuListStyle(const QString &baseStyle) : QProxyStyle(baseStyle) {}
@@ -23,7 +32,7 @@ QSize MenuListStyle::sizeFromContents(ContentsType type, const QStyleOption *opt
 {
     QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-    const bool fusion = baseStyle()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+    const bool fusion = drawingStyle(this)->name().compare("fusion", Qt::CaseInsensitive) == 0;
     if (type != CT_MenuItem || !item || item->text.isEmpty() || !fusion)
         return size;
     const int drawnColumn = int(size.height() * FusionCheckColumnPerHeight);

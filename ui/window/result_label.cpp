@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window/result_label.h"
 
+#include "core/result_line.h"
 #include "ui/window/tooltip_text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -142,6 +143,15 @@ QString ResultLabel::textToCopy() const
     const qsizetype start = selectionStart();
     const qsizetype end = start + selectedText().size();
     return end > shownPrefix ? m_caption.mid(start) : m_caption.mid(start, end - start);
+}
+
+QString ResultLabel::number() const
+{
+    const QString afterNumber = QString::fromUtf16(ResultFormat.substr(1).data(), qsizetype(ResultFormat.size() - 1));
+    const qsizetype start = m_caption.indexOf('=') + 1;
+    if (start == 0 || !m_caption.endsWith(afterNumber))
+        return {};
+    return m_caption.mid(start, m_caption.size() - afterNumber.size() - start);
 }
 
 // The usual Copy and Select All of a selectable label, with Copy working on

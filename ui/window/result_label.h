@@ -29,6 +29,11 @@ public:
     // selected.
     QString textToCopy() const;
 
+    // The number the caption shows, all its digits, without the scale's name
+    // before it and the degree sign after it ("-173" for "Celsius=-173 °");
+    // empty before any result.
+    QString number() const;
+
     void clearSelection() { setSelection(0, 0); }
 
 signals:

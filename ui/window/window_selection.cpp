@@ -24,7 +24,7 @@ QString WindowSelection::textToCopyFromLines() const
     for (const ResultLabel *line : m_lines)
         if (line && line->hasSelectedText())
             return line->textToCopy();
-    return m_lines.back() ? m_lines.back()->caption() : QString();
+    return m_lines.back() ? m_lines.back()->number() : QString();
 }
 
 bool WindowSelection::eventFilter(QObject *watched, QEvent *event)

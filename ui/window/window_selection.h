@@ -30,8 +30,9 @@ public:
     WindowSelection(QLineEdit &entry, const std::array<ResultLabel *, 2> &lines);
 
     // What Ctrl+C in the entry copies when nothing in the entry is selected:
-    // the selection in a result line, or else the second line whole (empty
-    // before any result).
+    // the selection in a result line, or else the converted value, the second
+    // line's number, as a number that pastes as one and reads back the same
+    // (empty before any result).
     QString textToCopyFromLines() const;
 
 protected:

@@ -121,7 +121,8 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
 wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows || finish; }
 press_in_newest_uninstaller_window() { # KEY
-    xdotool windowactivate --sync "$(uninstaller_windows | tail -n 1)" key "$1"
+    activate_window "$(uninstaller_windows | tail -n 1)"
+    xdotool key "$1"
 }
 WINE_RUN_DISPLAY=$DISPLAY "$wine_run" "$prefix" none "$folder/Uninstall.exe"
 wait_for_uninstaller_windows 1 "the confirmation page"
@@ -133,7 +134,8 @@ expect_equal "the installation while the uninstaller asks" "$installed" "$(insta
 status=0
 close_window_and_wait "$program_pid" "$program_window" || status=$?
 expect_equal "the program's exit status" 0 "$status"
-xdotool windowactivate --sync "$(uninstaller_windows | grep -v -x "$uninstall_page")" key Return
+activate_window "$(uninstaller_windows | grep -v -x "$uninstall_page")"
+xdotool key Return
 # The last page says it is done, once the folder is gone, and closes at a
 # keypress. The folder goes before the page's Close button is enabled, and a
 # key that comes between finds no button to press; so Return is pressed again

@@ -22,38 +22,16 @@ read -r _ _ width height < <(window_geometry "$program_window")
 [[ $width -eq 298 ]] || fail "window width $width, expected 298"
 ((height > 394 && height < 394 + 60)) || fail "window height $height: expected 394 plus a menu bar"
 
-xdotool windowactivate --sync "$program_window"
+activate_window "$program_window"
 wait_for_window_count 1 "at start"
 screenshot() { import -window "$program_window" "$1"; }
 colours() { convert "$1" -format %k info:; }
 screenshot "$scratch/start.png"
 
-# Ctrl+C in the entry copies the converted value; before it, a marker.
-converted_value() {
-    printf 'nothing copied' | xclip -selection clipboard
-    xdotool key ctrl+c
-    local value
-    for _ in $(seq 300); do
-        value=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $value != 'nothing copied' ]] && break
-        sleep 0.1
-    done
-    echo "$value"
-}
-
-# Runs the first conversion, Fahrenheit to Celsius, from F10's list.
-convert_entry() { # TEXT
-    xdotool key ctrl+a
-    xdotool type "$1"
-    xdotool key F10
-    wait_for_window_count 2 "F10"
-    xdotool key Return
-}
-
 convert_entry 100
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == "Celsius=38 °" ]] || fail "100 converted to '$value', expected 'Celsius=38 °'"
+[[ $value == 38 ]] || fail "100 converted to '$value', expected 38"
 # A picture is a painting of thousands of colours; the window's text and
 # controls have a few hundred. The conversion shows its own picture in place
 # of the one at start.
@@ -66,18 +44,18 @@ changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null:
 
 # A number beyond a double's range: the report, over the window.
 convert_entry 1E309
-wait_for_window_count 2 "the overflow report"
-report=$(program_windows | grep -v -x "$program_window")
-[[ $(xdotool getwindowname "$report") == "$title" ]] || fail "report titled '$(xdotool getwindowname "$report")'"
+report=$(wait_for_report "1E309")
+wait_for_focus "$report" "the overflow report"
 xdotool key Return
 wait_for_window_count 1 "after the report"
+wait_for_focus "$program_window" "after the report"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
 value=$(converted_value)
-[[ $value == "Celsius=38 °" ]] || fail "after the report the value reads '$value', expected the earlier 'Celsius=38 °'"
+[[ $value == 38 ]] || fail "after the report the value reads '$value', expected the earlier 38"
 convert_entry 212
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == "Celsius=100 °" ]] || fail "212 converted to '$value' after the report, expected 'Celsius=100 °'"
+[[ $value == 100 ]] || fail "212 converted to '$value' after the report, expected 100"
 
 close_program
 echo "1 passed, 0 failed"

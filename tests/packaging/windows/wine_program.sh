@@ -51,6 +51,59 @@ wait_for_window_count() { # COUNT WHAT [LISTER]
     return 1
 }
 
+# Waits for the program's error report and prints its window: the window
+# besides the program's that bears its title. Counting windows is not
+# enough: the list that ran the command may still be closing when the report
+# shows, and it bears no title.
+wait_for_report() { # WHAT
+    local window
+    for _ in $(seq 300); do
+        for window in $(program_windows); do
+            [[ $window != "$program_window" && $(xdotool getwindowname "$window" 2>/dev/null) == "$title" ]] &&
+                { echo "$window"; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "$1: no report shown"
+}
+
+# Ctrl+C in the entry copies the converted value as a number; before it, a
+# marker. Prints what the clipboard then holds. xclip stays behind to serve
+# the marker until the program takes the clipboard: it must not hold this
+# function's output open meanwhile. A key sent just after the list has
+# closed is lost now and then under Wine on a busy machine, so while the
+# marker stays, Ctrl+C is pressed again every 3 seconds (a copy made twice
+# is the same copy); a program that never copies still fails after 30.
+converted_value() {
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    local value until=$((SECONDS + 30)) next_press=$SECONDS presses=0
+    while ((SECONDS < until)); do
+        if ((SECONDS >= next_press)); then
+            ((presses++ == 0)) || echo "Ctrl+C brought no copy: pressed again" >&2
+            xdotool key ctrl+c
+            next_press=$((SECONDS + 3))
+        fi
+        # xclip waits for the clipboard's owner without end: bounded here.
+        value=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $value != 'nothing copied' ]] && break
+        sleep 0.1
+    done
+    echo "$value"
+}
+
+# Types TEXT into the entry and runs the conversion at PLACE (1 to 6; the
+# first, Fahrenheit to Celsius, if not given) of F10's list.
+convert_entry() { # TEXT [PLACE]
+    xdotool key ctrl+a
+    xdotool type "$1"
+    xdotool key F10
+    wait_for_window_count 2 "F10"
+    for ((place = 1; place < ${2:-1}; place++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+}
+
 # Closes the window as a user does and expects the program to end with 0.
 close_program() {
     local status=0

@@ -12,6 +12,7 @@
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -43,6 +44,8 @@ struct Notification {
 std::vector<Notification> raised;
 // What the recorder answers, as the system's function would.
 HRESULT raiseResult = S_OK;
+// Whether a client listens, as UiaClientsAreListening answers.
+bool clientListens = true;
 
 QString FromSystemString(BSTR string)
 {
@@ -54,6 +57,11 @@ HRESULT WINAPI RecordNotification(IRawElementProviderSimple *element, int kind, 
 {
     raised.push_back({element, kind, processing, FromSystemString(text), FromSystemString(activity)});
     return raiseResult;
+}
+
+BOOL WINAPI AnswerWhetherAClientListens()
+{
+    return clientListens;
 }
 
 bool RunningUnderWine()
@@ -105,6 +113,43 @@ std::shared_ptr<ClientReading> ReadServedNameInClientThread(HWND window)
     return reading;
 }
 
+// The last `rows` rows of an image, as 32-bit RGB without alpha.
+QImage BottomRows(const QImage &image, int rows)
+{
+    return image.copy(0, image.height() - rows, image.width(), rows).convertToFormat(QImage::Format_RGB32);
+}
+
+// The last `rows` rows of `window`'s client area as the screen shows them,
+// child windows included.
+QImage ScreenRows(HWND window, int rows)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    QImage shown(client.right, rows, QImage::Format_RGB32);
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, shown.width(), rows);
+    HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, shown.width(), rows, screen, 0, client.bottom - rows, SRCCOPY);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = shown.width();
+    format.bmiHeader.biHeight = -rows; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    SelectObject(memory, before);
+    GetDIBits(memory, bitmap, 0, UINT(rows), shown.bits(), &format, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    // GDI leaves the unused byte 0; Qt's RGB32 wants it 0xff.
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            shown.setPixel(x, y, shown.pixel(x, y) | 0xff000000u);
+    return shown;
+}
+
 } // namespace
 
 class UiaNotificationTest : public QObject {
@@ -113,7 +158,7 @@ class UiaNotificationTest : public QObject {
 private:
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<tempconv::testing::UnexpectedReportGuard> m_guard;
-    UiaRaiseNotificationEventFunction m_systemFunction = nullptr;
+    UiaFunctions m_systemFunctions;
 
     void typeEntry(const QString &text)
     {
@@ -136,9 +181,11 @@ private slots:
 
     void init()
     {
-        m_systemFunction = UiaFunctionsInUse().raiseNotificationEvent;
+        m_systemFunctions = UiaFunctionsInUse();
         UiaFunctionsInUse().raiseNotificationEvent = RecordNotification;
+        UiaFunctionsInUse().clientsAreListening = AnswerWhetherAClientListens;
         raiseResult = S_OK;
+        clientListens = true;
         m_guard = std::make_unique<tempconv::testing::UnexpectedReportGuard>();
         m_form = std::make_unique<Form1>();
         m_form->show();
@@ -149,7 +196,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
-        UiaFunctionsInUse().raiseNotificationEvent = m_systemFunction;
+        UiaFunctionsInUse() = m_systemFunctions;
         QVERIFY2(m_guard->unexpectedTitle().isEmpty(), qPrintable("unexpected report " + m_guard->unexpectedTitle()));
         m_guard.reset();
     }
@@ -219,18 +266,76 @@ private slots:
         QCOMPARE(raised[1].element, raised[0].element);
     }
 
+    // Outcomes are raised only while a client listens, asked anew each time:
+    // a screen reader that starts hears the next outcome, one that stops
+    // hears nothing more. A system that cannot say whether one listens is
+    // raised to.
+    void raisedWhileAClientListens_data()
+    {
+        QTest::addColumn<QList<bool>>("listening"); // at each of T1, T2, T7
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<bool>("canTell"); // UiaClientsAreListening is there
+        const QString t1 = "Fahrenheit=212" + Degrees + ", Celsius=100" + Degrees;
+        const QString t2 = "Celsius=212" + Degrees + ", Fahrenheit=414" + Degrees;
+        QTest::newRow("none listens") << QList<bool>{false, false, false} << QStringList{} << true;
+        QTest::newRow("a reader starts") << QList<bool>{false, true, true} << QStringList{t2, "Cleared"} << true;
+        QTest::newRow("a reader stops") << QList<bool>{true, false, false} << QStringList{t1} << true;
+        QTest::newRow("stops and starts again") << QList<bool>{true, false, true} << QStringList{t1, "Cleared"} << true;
+        QTest::newRow("no way to tell") << QList<bool>{false, false, false} << QStringList{t1, t2, "Cleared"} << false;
+    }
+    void raisedWhileAClientListens()
+    {
+        QFETCH(QList<bool>, listening);
+        QFETCH(QStringList, heard);
+        QFETCH(bool, canTell);
+        if (!canTell)
+            UiaFunctionsInUse().clientsAreListening = nullptr;
+        typeEntry("212");
+        const QStringList items{"T1", "T2", "T7"};
+        for (qsizetype index = 0; index < items.size(); ++index) {
+            clientListens = listening[index];
+            ChooseMenuItem(*m_form, items[index]);
+        }
+        QStringList texts;
+        for (const Notification &notification : raised)
+            texts << notification.text;
+        QCOMPARE(texts, heard);
+    }
+
     // The notifications come from one element of the window's, served by a
-    // hidden child window to UI Automation's own client functions, without
-    // going through the elements Qt serves.
-    void elementIsServedByAHiddenChildWindow()
+    // child window to UI Automation's own client functions, without going
+    // through the elements Qt serves. The child window is shown, as screen
+    // readers need, one pixel in size, yet neither takes the keyboard nor the
+    // pointer, and changes no pixel of the window.
+    void elementIsServedByAChildWindowOfOnePixel()
     {
         typeEntry("212");
         ChooseMenuItem(*m_form, "T1");
         QCOMPARE(raised.size(), 1u);
         QVERIFY(source());
         const HWND host = source()->hostWindow();
-        QCOMPARE(GetParent(host), reinterpret_cast<HWND>(m_form->winId()));
-        QVERIFY(!IsWindowVisible(host));
+        const auto parent = reinterpret_cast<HWND>(m_form->winId());
+        QCOMPARE(GetParent(host), parent);
+        QVERIFY(IsWindowVisible(host));
+        RECT place{};
+        QVERIFY(GetWindowRect(host, &place));
+        QCOMPARE(QSize(place.right - place.left, place.bottom - place.top), QSize(1, 1));
+        QCOMPARE(GetWindowLongPtrW(host, GWL_STYLE) & (WS_CHILD | WS_DISABLED | WS_VISIBLE | WS_TABSTOP | WS_POPUP),
+                 LONG_PTR(WS_CHILD | WS_DISABLED | WS_VISIBLE));
+        QVERIFY(GetWindowLongPtrW(host, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+        QCOMPARE(GetFocus(), reinterpret_cast<HWND>(m_form->winId()));
+        QCOMPARE(GetActiveWindow(), parent);
+        // The pointer over the pixel reaches the window beneath.
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&place), 2);
+        QCOMPARE(SendMessageW(host, WM_NCHITTEST, 0, 0), LRESULT(HTTRANSPARENT));
+
+        // Once the child window has painted, the window's bottom rows on the
+        // screen (the child window's among them) are what Qt draws there,
+        // pixel for pixel.
+        QTRY_VERIFY(!GetUpdateRect(host, nullptr, FALSE));
+        const int rows = 4;
+        QCOMPARE(place.left, 0);
+        QCOMPARE(ScreenRows(parent, rows), BottomRows(m_form->grab().toImage(), rows));
 
         ProviderOptions options{};
         QCOMPARE(raised[0].element->get_ProviderOptions(&options), S_OK);
@@ -239,6 +344,12 @@ private slots:
         QCOMPARE(raised[0].element->get_HostRawElementProvider(&hostElement), S_OK);
         QVERIFY(hostElement);
         hostElement->Release();
+        // Every property is answered, most of them as not the element's.
+        for (PROPERTYID property = UIA_RuntimeIdPropertyId; property <= UIA_RuntimeIdPropertyId + 200; ++property) {
+            VARIANT value;
+            QCOMPARE(raised[0].element->GetPropertyValue(property, &value), S_OK);
+            VariantClear(&value);
+        }
 
         const std::shared_ptr<ClientReading> reading = ReadServedNameInClientThread(host);
         QTRY_VERIFY_WITH_TIMEOUT(reading->done, 60000);
@@ -263,7 +374,7 @@ private slots:
         QCOMPARE(raised.size(), 2u);
         verifyRaised(raised[1], "Cleared");
         QCOMPARE(GetParent(source()->hostWindow()), reinterpret_cast<HWND>(m_form->winId()));
-        QVERIFY(IsWindow(source()->hostWindow()));
+        QVERIFY(IsWindowVisible(source()->hostWindow()));
     }
 
     // Where UI Automation lacks the function (Wine 8), the program finds it

@@ -18,8 +18,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -43,8 +45,8 @@ using tempconv::testing::WaitForWindowActive;
 namespace {
 
 const QString Degrees = QStringLiteral(" \u00B0");
-// Stands for the second result line's whole caption in tables of copied text.
-const QString Line2 = QStringLiteral("<line 2>");
+// Stands for the second result line's number in tables of copied text.
+const QString Line2Number = QStringLiteral("<line 2's number>");
 
 QStringList PictureNames()
 {
@@ -280,6 +282,9 @@ private slots:
         // The suite runs on more than one platform; one that failed to load
         // must not pass silently as another.
         QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
+        // Nor a desktop's theme that failed to set its style.
+        if (const QString style = qEnvironmentVariable("TEMPCONV_EXPECTED_STYLE"); !style.isEmpty())
+            QCOMPARE(QApplication::style()->name(), style);
         ApplyProgramIdentity(*qApp);
         m_desktopFont = QApplication::font();
     }
@@ -799,19 +804,23 @@ private slots:
     }
 
     // Ctrl+C in the entry copies its selection as always, and with nothing
-    // selected the converted value; with no result it leaves the clipboard.
+    // selected the converted value as a number, all its digits, which pasted
+    // back into the entry and converted back shows the same value; with no
+    // result it leaves the clipboard.
     void copyFromTheEntry_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("item"); // run before copying, if any
         QTest::addColumn<bool>("selectAll");
-        QTest::addColumn<QString>("copied"); // or Line2 for the second line's whole caption
+        QTest::addColumn<QString>("copied"); // or Line2Number for the second line's number
+        QTest::addColumn<QString>("readBack"); // the item that converts the second line's scale, if a number
         const QString untouched = "held before";
-        QTest::newRow("nothing selected") << "212" << "T1" << false << "Celsius=100" + Degrees;
-        QTest::newRow("a selection") << "212" << "T1" << true << "212";
-        QTest::newRow("an elided line in full") << "1e300" << "T1" << false << Line2;
-        QTest::newRow("before any result") << "212" << "" << false << untouched;
-        QTest::newRow("after Clear") << "212" << "T7" << false << untouched;
+        QTest::newRow("nothing selected") << "212" << "T1" << false << "100" << "T2";
+        QTest::newRow("below zero") << "100" << "T3" << false << "-173" << "T2";
+        QTest::newRow("a selection") << "212" << "T1" << true << "212" << "";
+        QTest::newRow("an elided line, all digits") << "1e300" << "T1" << false << Line2Number << "T2";
+        QTest::newRow("before any result") << "212" << "" << false << untouched << "";
+        QTest::newRow("after Clear") << "212" << "T7" << false << untouched << "";
     }
     void copyFromTheEntry()
     {
@@ -819,6 +828,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(bool, selectAll);
         QFETCH(QString, copied);
+        QFETCH(QString, readBack);
         QGuiApplication::clipboard()->setText("held before");
         typeEntry(typed);
         if (!item.isEmpty())
@@ -827,9 +837,24 @@ private slots:
             typeEntry(typed);
             QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
         }
+        const QString converted = line(2)->caption();
         QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), copied == Line2 ? line(2)->caption() : copied);
+        const QString onTheClipboard = QGuiApplication::clipboard()->text();
+        if (copied == Line2Number) {
+            QVERIFY2(QRegularExpression("^-?[0-9]{200,}$").match(onTheClipboard).hasMatch(),
+                     qPrintable(onTheClipboard));
+            QCOMPARE(converted, converted.section('=', 0, 0) + '=' + onTheClipboard + Degrees);
+        } else {
+            QCOMPARE(onTheClipboard, copied);
+        }
         QCOMPARE(QApplication::focusWidget(), entry());
+        if (readBack.isEmpty())
+            return;
+        // Pasted into the entry, the number reads as the value it shows.
+        typeEntry("");
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        ChooseMenuItem(*m_form, readBack);
+        QCOMPARE(line(1)->caption(), converted);
     }
 
     // A result line selected with the mouse copies from its whole caption,
@@ -1002,7 +1027,7 @@ private slots:
         QTRY_COMPARE(highlightedColumns(*first), std::make_pair(-1, -1));
         QCOMPARE(highlightedColumns(*line(2)), std::make_pair(-1, -1));
         QTest::keyClick(entry(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), line(2)->caption());
+        QCOMPARE(QGuiApplication::clipboard()->text(), line(2)->number());
     }
 
     // An overflow is reported, changes neither line nor picture, and the

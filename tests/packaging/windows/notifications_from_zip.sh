@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Zorvin's Temp Conversion for Orvelle
+# SPDX-License-Identifier: MIT
+#
+# What a UI Automation client hears of the program of the portable .zip,
+# under Wine: a stand-in uiautomationcore.dll (uia_recorder.cpp) in the
+# prefix's system folder, loaded in place of Wine's own, records every
+# notification the program raises, with the window its element comes from.
+# The program runs all six conversions, Clear, an error report and a
+# conversion after it: each outcome arrives once, with its text, from a
+# shown child window of one pixel of the program's window, and nothing while
+# the report is open. A client that stops listening hears nothing, one that
+# starts again hears the next outcome, and after a failed raise the next
+# outcome is raised anew.
+# Usage: notifications_from_zip.sh ZIP SCRATCH_DIR RECORDER_DLL
+set -euo pipefail
+zip=$1 scratch=$2 recorder=$3
+source "$(dirname "$0")/wine_program.sh"
+
+unpack_into_fresh_prefix "$zip" "$scratch"
+# The prefix is made first, so that the stand-in replaces Wine's DLL in it.
+"$wine_run" "$prefix" none wineboot.exe --init
+cp "$recorder" "$prefix/drive_c/windows/system32/uiautomationcore.dll"
+export WINEDLLOVERRIDES=uiautomationcore=n
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+record=$scratch/notifications.txt not_listening=$scratch/not-listening failing=$scratch/failing
+TEMPCONV_UIA_RECORD=$(windows_path "$record")
+TEMPCONV_UIA_NOT_LISTENING=$(windows_path "$not_listening")
+TEMPCONV_UIA_FAILING=$(windows_path "$failing")
+export TEMPCONV_UIA_RECORD TEMPCONV_UIA_NOT_LISTENING TEMPCONV_UIA_FAILING
+: >"$record"
+
+start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
+activate_window "$program_window"
+wait_for_window_count 1 "at start"
+
+notifications() { grep -c '^notification' "$record" || true; }
+# Waits until COUNT notifications have been recorded.
+wait_for_notifications() { # COUNT WHAT
+    for _ in $(seq 300); do
+        (($(notifications) >= $1)) && return 0
+        sleep 0.1
+    done
+    fail "$2: $(notifications) notifications, expected $1"
+}
+# The conversion has run once its number is on the clipboard: whatever it
+# raised has been recorded by then.
+expect_value() { # VALUE WHAT
+    local value
+    value=$(converted_value)
+    [[ $value == "$1" ]] || fail "$2: the value reads '$value', expected $1"
+}
+# Right leaves the list for Clear on the bar; Return, sent while the list was
+# still closing, was lost now and then on a busy machine under Wine.
+clear_window() {
+    xdotool key F10
+    wait_for_window_count 2 "F10"
+    xdotool key Right
+    wait_for_window_count 1 "Right, from the list to Clear"
+    xdotool key Return
+}
+
+d=' °'
+expected=()
+# Runs conversion PLACE on TEXT, whose outcome is OUTCOME and whose converted
+# value is VALUE; HEARD is yes if a client hears it.
+convert_and_expect() { # TEXT PLACE OUTCOME VALUE HEARD
+    convert_entry "$1" "$2"
+    wait_for_window_count 1 "after conversion $2"
+    expect_value "$4" "$1 through conversion $2"
+    if [[ $5 == yes ]]; then
+        expected+=("$3")
+        wait_for_notifications ${#expected[@]} "$1 through conversion $2"
+    fi
+    (($(notifications) == ${#expected[@]})) || fail "after $1 through conversion $2: $(notifications) notifications, expected ${#expected[@]}"
+}
+
+convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
+convert_and_expect 100 2 "Celsius=100$d, Fahrenheit=212$d" 212 yes
+convert_and_expect 273.15 3 "Kelvin=273$d, Celsius=0$d" 0 yes
+convert_and_expect 37 4 "Celsius=37$d, Kelvin=310$d" 310 yes
+convert_and_expect 283.15 5 "Kelvin=283$d, Fahrenheit=50$d" 50 yes
+convert_and_expect 212 6 "Fahrenheit=212$d, Kevin=373$d" 373 yes
+clear_window
+expected+=("Cleared")
+wait_for_notifications ${#expected[@]} "Clear"
+
+# A number beyond a double's range: the report, and nothing heard while it is
+# open or when it closes.
+convert_entry 1E309
+report=$(wait_for_report "1E309")
+(($(notifications) == ${#expected[@]})) || fail "$(notifications) notifications while the report is open, expected ${#expected[@]}"
+wait_for_focus "$report" "the overflow report"
+xdotool key Return
+wait_for_window_count 1 "after the report"
+wait_for_focus "$program_window" "after the report"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
+convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
+
+# The client stops listening: nothing is raised; it listens again: the next
+# outcome is heard.
+touch "$not_listening"
+convert_and_expect 37 4 "" 310 no
+rm "$not_listening"
+convert_and_expect 100 2 "Celsius=100$d, Fahrenheit=212$d" 212 yes
+# A raise that fails, and the next one after it.
+touch "$failing"
+convert_and_expect 37 4 "Celsius=37$d, Kelvin=310$d" 310 yes
+rm "$failing"
+convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
+close_program
+
+# Each outcome once, in order, with the kind (ActionCompleted, 2) and the
+# processing (ImportantMostRecent, 1) of a command's outcome, one activity,
+# from a shown child window of one pixel, disabled and transparent to the
+# pointer, whose parent is the program's window.
+cat "$record"
+mapfile -t lines < <(grep '^notification' "$record")
+((${#lines[@]} == ${#expected[@]})) || fail "${#lines[@]} notifications, expected ${#expected[@]}"
+for index in "${!lines[@]}"; do
+    IFS=$'\t' read -r _ text kind processing activity window parent size style extended visible outcome <<<"${lines[index]}"
+    what="notification $((index + 1)) ('$text')"
+    [[ $text == "${expected[index]}" ]] || fail "$what: expected '${expected[index]}'"
+    [[ $kind == 2 && $processing == 1 ]] || fail "$what: kind $kind, processing $processing"
+    [[ $activity == CommandOutcome ]] || fail "$what: activity '$activity'"
+    [[ $window != 0 ]] || fail "$what: no window behind the element"
+    [[ $parent == "$title" ]] || fail "$what: the window's parent is '$parent', not the program's window"
+    [[ $size == 1x1 ]] || fail "$what: window of $size pixels"
+    # WS_CHILD, WS_VISIBLE and WS_DISABLED; WS_EX_TRANSPARENT.
+    (((0x$style & 0x58000000) == 0x58000000)) || fail "$what: window style $style"
+    (((0x$extended & 0x20) == 0x20)) || fail "$what: extended window style $extended"
+    [[ $visible == 1 ]] || fail "$what: window not visible"
+    expected_outcome=raised
+    ((index == ${#lines[@]} - 2)) && expected_outcome=failed
+    [[ $outcome == "$expected_outcome" ]] || fail "$what: $outcome, expected $expected_outcome"
+done
+echo "1 passed, 0 failed"
