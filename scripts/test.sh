@@ -28,6 +28,15 @@ run_tree asan
 # Everything again with clang, whose warnings differ from g++'s (build-clang/).
 run_tree clang
 
+# The program and its Linux tests again on Qt 6.8, the LTS release of Debian
+# 13, all but the Wayland, the packages' and the desktop theme's checks
+# (build-qt68/). That Qt is built from Debian 13's source once per machine,
+# into a cache outside the clone; the first time takes over an hour on a busy
+# machine (scripts/linux-qt.sh).
+TEMPCONV_LINUX_QT=$(scripts/linux-qt.sh)
+export TEMPCONV_LINUX_QT
+run_tree qt68
+
 # The core and its tests for the other architectures Debian builds, with
 # Debian's cross compilers (cmake/debian-cross.cmake): i386 (x87 arithmetic)
 # runs here natively, arm64, s390x (big-endian) and ppc64el under qemu. Each
