@@ -12,8 +12,9 @@
 # The cache entry is named after the source version and a digest of the
 # configure options, so that a change of either builds a new one. An entry is
 # built in a folder of its own and renamed into place only when it is
-# complete: a missing or broken entry (one without the completion mark, or
-# missing a file the program's build loads) is built again, never used. A
+# complete: a missing or broken entry (one without the completion mark,
+# missing a file the program's build loads, or whose Qt reports another
+# version) is built again, never used. A
 # failed build keeps its build folder beside the cache, and the next run goes
 # on from there.
 #
@@ -37,6 +38,7 @@ source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) |
     echo "windows-qt.sh: qt6-base-dev-tools is not installed (scripts/install-deps.sh test installs it)" >&2
     exit 1
 }
+qt_version=${source_version%%+*}
 
 # Only what the program and its tests need. With OpenGL off, the windows
 # platform plugin of Qt 6.4 compiles only if dynamic OpenGL is off as well.
@@ -99,8 +101,9 @@ key=$(printf '%s\n' "$source_version" "${configure_options[@]}" | sha256sum | cu
 entry=$cache_root/$(printf '%s' "$source_version" | tr -c 'A-Za-z0-9.+\n-' '_')-$key
 complete_mark=$entry/.complete
 
-# An entry is used only if it was completed and still holds what the
-# program's build loads from it; anything else is built again.
+# An entry is used only if it was completed, still holds what the program's
+# build loads from it, and is the Qt it is named after; anything else is
+# built again.
 entry_is_complete() {
     local file
     [[ -f $complete_mark ]] || return 1
@@ -109,6 +112,7 @@ entry_is_complete() {
                 plugins/styles/qwindowsvistastyle.dll licenses/LICENSES SOURCE; do
         [[ -e $entry/$file ]] || return 1
     done
+    cat "$entry"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | grep -q "PACKAGE_VERSION \"$qt_version\""
 }
 
 records=$entry/licenses/third-party-records.json
@@ -165,7 +169,7 @@ if entry_is_complete; then
     exit 0
 fi
 # An incomplete or damaged entry is not trusted: it is built anew.
-[[ ! -e $entry ]] || echo "windows-qt.sh: $entry is incomplete; building it again" >&2
+[[ ! -e $entry ]] || echo "windows-qt.sh: $entry is incomplete or not Qt $qt_version; building it again" >&2
 rm -rf "$entry"
 
 # The build folder outlives a failed build, so that a retry goes on from
