@@ -89,7 +89,7 @@ entry_is_complete() { # [FOLDER]
         [[ -e $folder/$file ]] || return 1
     done
     # Qt 6.8 writes its version into the Impl file, which the other includes.
-    cat "$folder"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | grep -q "PACKAGE_VERSION \"$qt_version\""
+    grep -qs "PACKAGE_VERSION \"$qt_version\"" "$folder"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake
 }
 
 if entry_is_complete; then

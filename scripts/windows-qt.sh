@@ -112,7 +112,7 @@ entry_is_complete() {
                 plugins/styles/qwindowsvistastyle.dll licenses/LICENSES SOURCE; do
         [[ -e $entry/$file ]] || return 1
     done
-    cat "$entry"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake | grep -q "PACKAGE_VERSION \"$qt_version\""
+    grep -qs "PACKAGE_VERSION \"$qt_version\"" "$entry"/lib/cmake/Qt6/Qt6ConfigVersion*.cmake
 }
 
 records=$entry/licenses/third-party-records.json

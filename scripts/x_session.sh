@@ -78,27 +78,20 @@ wait_for_window() {
 # Waits until WINDOW holds the keyboard focus. A key sent before then goes
 # to whichever window had it: right after a dialog closes, the one that
 # closed, while the window manager and the program hand the focus back.
-wait_for_focus() { # WINDOW WHAT
-    for _ in $(seq 300); do
+# With "activate", asks the window manager each second to activate WINDOW,
+# as a click on it would, in case it had not yet taken the window.
+wait_for_focus() { # WINDOW WHAT [activate]
+    for attempt in $(seq 300); do
         [[ $(focused_window) == "$1" ]] && return 0
+        [[ ${3:-} == activate ]] && ((attempt % 10 == 1)) && { xdotool windowactivate "$1" 2>/dev/null || true; }
         sleep 0.1
     done
     fail "$2: the keyboard focus is on window $(focused_window), not on $1"
 }
 
-focused_window() { xdotool getwindowfocus 2>/dev/null || echo none; }
+activate_window() { wait_for_focus "$1" "activating window $1" activate; }
 
-# Activates WINDOW through the window manager, as a click on it would, and
-# waits until it has the focus; the request is repeated each second, in case
-# the window manager had not yet taken the window when it came.
-activate_window() { # WINDOW
-    for attempt in $(seq 300); do
-        [[ $(focused_window) == "$1" ]] && return 0
-        ((attempt % 10 == 1)) && { xdotool windowactivate "$1" 2>/dev/null || true; }
-        sleep 0.1
-    done
-    fail "window $1 was not activated: the focus is on window $(focused_window)"
-}
+focused_window() { xdotool getwindowfocus 2>/dev/null || echo none; }
 
 # Prints the window's left, top (on the screen, inside the frame), width and height.
 window_geometry() {

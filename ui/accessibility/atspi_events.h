@@ -33,10 +33,9 @@ void SendAtSpiVisibleChange(QWidget &widget, bool visible);
 // delivers the key again once the screen reader lets it pass. The menu bar
 // watches for a lone Alt press ahead of the bridge, though, and so would hear
 // it twice, as typed and as delivered again: it would enter its keyboard mode
-// and leave it at once. So on Qt 6.4 and on Qt 6.8 alike (without this mend
-// the keys-held window tests fail on both). For as long as `window` lives, its menu bar hears
-// each Alt press once: the copy where the bridge delivers one, else the press
-// as typed, whether or not accessibility is on.
+// and leave it at once, on Qt 6.4 and Qt 6.8 alike. For as long as `window`
+// lives, its menu bar hears each Alt press once: the copy where the bridge
+// delivers one, else the press as typed, whether or not accessibility is on.
 void HearAltOnceUnderScreenReader(QWidget &window);
 
 } // namespace tempconv

@@ -90,10 +90,7 @@ wait_for_notifications ${#expected[@]} "Clear"
 convert_entry 1E309
 report=$(wait_for_report "1E309")
 (($(notifications) == ${#expected[@]})) || fail "$(notifications) notifications while the report is open, expected ${#expected[@]}"
-wait_for_focus "$report" "the overflow report"
-xdotool key Return
-wait_for_window_count 1 "after the report"
-wait_for_focus "$program_window" "after the report"
+dismiss_report "$report"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
 convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
 

@@ -45,10 +45,7 @@ changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null:
 # A number beyond a double's range: the report, over the window.
 convert_entry 1E309
 report=$(wait_for_report "1E309")
-wait_for_focus "$report" "the overflow report"
-xdotool key Return
-wait_for_window_count 1 "after the report"
-wait_for_focus "$program_window" "after the report"
+dismiss_report "$report"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
 value=$(converted_value)
 [[ $value == 38 ]] || fail "after the report the value reads '$value', expected the earlier 38"

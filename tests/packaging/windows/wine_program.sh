@@ -67,6 +67,15 @@ wait_for_report() { # WHAT
     fail "$1: no report shown"
 }
 
+# Closes REPORT with Return, as a user does, and waits until the keyboard is
+# back in the program's window.
+dismiss_report() { # REPORT
+    wait_for_focus "$1" "the report"
+    xdotool key Return
+    wait_for_window_count 1 "after the report"
+    wait_for_focus "$program_window" "after the report"
+}
+
 # Ctrl+C in the entry copies the converted value as a number; before it, a
 # marker. Prints what the clipboard then holds. xclip stays behind to serve
 # the marker until the program takes the clipboard: it must not hold this
