@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running or testing needs and
 # that are not there yet. Usage: install-deps.sh run|release|test
 # (run: build and run the program; release: make the downloads, scripts/release.sh;
-# test: everything the test command needs, the release's among it)
+# test: everything the test command needs, the release's among it;
+# list-debian13: print what the Debian 13 root holds, see scripts/debian13-root.sh)
 # Packages go by the names Debian 12 and later releases (and Ubuntu) share:
 # the distribution's default clang rather than a numbered one, and nothing
 # newer than Debian 12 has.
@@ -13,27 +14,28 @@ set -euo pipefail
 # and qemu's user-mode emulators. i386 comes from the i686 cross compiler, as
 # Debian builds it; g++-multilib cannot be installed beside the cross compilers.
 # The locales' sources, to compile the tests' German locale for big-endian s390x.
-# The Qt 6.8 tree (CMakePresets.json's qt68) builds qtbase from source (scripts/linux-qt.sh):
-# its xcb platform plugin, D-Bus and the bridge to the accessibility bus.
-qt_linux=(libx11-xcb-dev libxkbcommon-x11-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev
-          libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-shape0-dev libxcb-sync-dev
-          libxcb-xfixes0-dev libxcb-xinput-dev libxcb-shm0-dev libxcb-util-dev libxcb-cursor-dev
-          libdbus-1-dev libatspi2.0-dev)
 cross=(g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-powerpc64le-linux-gnu qemu-user locales)
 build=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-linuxlibertine)
 release=(dpkg-dev file git python3 openssl osslsigncode g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
          qt6-base-dev-tools qt6-documentation-tools ninja-build nsis)
-test=(libgtest-dev libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
-      fonts-dejavu-core clang libclang-rt-dev
-      desktop-file-utils appstream lintian binutils-mingw-w64-x86-64 dpkg-dev file git
-      g++-mingw-w64-x86-64-posix googletest wine64
-      qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils xclip
-      python3 libxdamage1 weston qt6-wayland qt6-translations-l10n qt6ct
-      orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0
-      node-spdx-license-ids node-spdx-exceptions
-      "${qt_linux[@]}" "${cross[@]}")
+# What every Linux tree's checks use: in an X server, on a Wayland compositor
+# (and the compositor's development package, see below), under a screen
+# reader, and of the Debian package (MinGW's windres reads the Windows
+# resources there too). The Debian 13 root holds these as well
+# (scripts/debian13-root.sh).
+linux_test=(libgtest-dev googletest libbenchmark-dev locales-all xvfb xauth x11-utils xdotool wmctrl openbox
+            imagemagick fonts-dejavu-core desktop-file-utils appstream lintian binutils-mingw-w64-x86-64
+            dpkg-dev file git python3 xclip libxdamage1 weston qt6-wayland qt6-translations-l10n qt6ct
+            orca speech-dispatcher at-spi2-core dbus-daemon bsdutils python3-gi gir1.2-atspi-2.0)
+# The clang and fuzzing trees, the Windows tree under Wine, and the Debian 13
+# root, which Debian's mmdebstrap makes.
+test=("${linux_test[@]}" clang libclang-rt-dev
+      g++-mingw-w64-x86-64-posix wine64 qt6-base-dev-tools qt6-documentation-tools ninja-build nsis 7zip icoutils
+      node-spdx-license-ids node-spdx-exceptions mmdebstrap "${cross[@]}")
 
 case "${1:-test}" in
+    # The packages of the Debian 13 root, a line each, without installing.
+    list-debian13) printf '%s\n' "${build[@]}" "${linux_test[@]}"; exit 0 ;;
     run) wanted=("${build[@]}") ;;
     release) wanted=("${build[@]}" "${release[@]}") ;;
     test) wanted=("${build[@]}" "${release[@]}" "${test[@]}") ;;

@@ -1,66 +1,101 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Installs what is missing first.
 # Warnings are errors in every build made here, and nowhere else by default.
-set -euo pipefail
+#
+# Usage: scripts/test.sh [TREE...]   the trees named, in the order below;
+#                                    all of them when none is named
+#        scripts/test.sh --list      the trees, one line each
+#
+# Every tree named runs, also after one has failed, and a table of the trees
+# closes the run; the command fails if any tree did.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh test
-jobs=$(nproc)
+# Each tree is a preset of CMakePresets.json with a build folder of its own.
+declare -A about=(
+    [gcc]="every test with g++ (build-gcc/)"
+    [asan]="every test under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (build-asan/); the benchmarks measure the plain build only"
+    [clang]="every test with clang, whose warnings differ from g++'s (build-clang/)"
+    [debian13]="every Linux test as Debian 13 builds it: g++ 14, Qt 6.8, its Wayland plugin, desktop theme and Orca, inside a Debian 13 root of Debian's own packages (scripts/debian13-root.sh; build-debian13/)"
+    [i386]="the core on i386's x87 arithmetic, natively, with its transcript of 55,835 entries compared byte for byte with this machine's (build-i386/)"
+    [arm64]="the core on arm64 under qemu, with the transcript compared (build-arm64/)"
+    [s390x]="the core on big-endian s390x under qemu, with the transcript compared (build-s390x/)"
+    [ppc64el]="the core on ppc64el under qemu, with the transcript compared (build-ppc64el/)"
+    [windows]="the program for Windows with MinGW-w64, under Wine: the core, the window on Qt's windows plugin, the program file's resources, the zip and the installer, the signed release (build-windows/); Qt for Windows is built from Debian's source once per machine (scripts/windows-qt.sh)"
+    [fuzz]="a minute of coverage-guided fuzzing of the entry reader, the result lines and the commands (clang's libFuzzer; build-fuzz/)"
+)
+all_trees=(gcc asan clang debian13 i386 arm64 s390x ppc64el windows fuzz)
 
-# Configures, builds and tests one tree of CMakePresets.json, as an IDE
-# would: run_tree PRESET [CMAKE_ARGUMENTS...]
-run_tree() {
-    local preset=$1
-    shift
-    cmake --preset "$preset" "$@"
-    cmake --build --preset "$preset" -j"$jobs"
-    ctest --preset "$preset" -j"$jobs"
-}
-
-# Every test with g++ (build/).
-run_tree default
-
-# The same tests under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/); the benchmarks measure the plain
-# build only.
-run_tree asan
-
-# Everything again with clang, whose warnings differ from g++'s (build-clang/).
-run_tree clang
-
-# The program and its Linux tests again on Qt 6.8, the LTS release of Debian
-# 13, all but the Wayland, the packages' and the desktop theme's checks
-# (build-qt68/). That Qt is built from Debian 13's source once per machine,
-# into a cache outside the clone; the first time takes over an hour on a busy
-# machine (scripts/linux-qt.sh).
-TEMPCONV_LINUX_QT=$(scripts/linux-qt.sh)
-export TEMPCONV_LINUX_QT
-run_tree qt68
-
-# The core and its tests for the other architectures Debian builds, with
-# Debian's cross compilers (cmake/debian-cross.cmake): i386 (x87 arithmetic)
-# runs here natively, arm64, s390x (big-endian) and ppc64el under qemu. Each
-# tree also compares the core's transcript of 55,835 entries with this
-# machine's, byte for byte (build-i386/, build-arm64/, ...). A missing compiler or emulator, or programs that
-# do not run, stop the configuration naming the architecture.
-for arch in i386 arm64 s390x ppc64el; do
-    run_tree "$arch"
+if [[ ${1:-} == --list ]]; then
+    for tree in "${all_trees[@]}"; do
+        printf '%-9s %s\n' "$tree" "${about[$tree]}"
+    done
+    exit 0
+fi
+for tree in "$@"; do
+    [[ -v about[$tree] ]] || { echo "test.sh: no tree '$tree'; scripts/test.sh --list names them" >&2; exit 2; }
+done
+# The trees named, in the order above.
+trees=()
+for tree in "${all_trees[@]}"; do
+    if [[ $# -eq 0 ]] || [[ " $* " == *" $tree "* ]]; then
+        trees+=("$tree")
+    fi
 done
 
-# The whole program built for Windows with MinGW-w64 and run under Wine (see
-# cmake/mingw-w64-x86_64.cmake; build-windows/): the core's tests, the window
-# tests on Qt's windows platform plugin, the program file's resources, the
-# portable .zip and the installer, and the release command (scripts/release.sh)
-# signed with a certificate of the test's own. Qt for Windows is built from
-# Debian's source once per machine, into a cache outside the clone; the first
-# time takes 20 to 40 minutes (scripts/windows-qt.sh). The tree's cache is
-# made afresh, so that a tree of an older configuration (the core alone,
-# linked statically) cannot linger in it.
-TEMPCONV_WINDOWS_QT=$(scripts/windows-qt.sh)
-export TEMPCONV_WINDOWS_QT
-run_tree windows --fresh
+scripts/install-deps.sh test || exit
+jobs=$(nproc)
 
-# One minute of coverage-guided fuzzing of the entry reader, the result lines
-# and the conversion commands (libFuzzer needs clang; see tests/fuzz/README.md;
-# build-fuzz/).
-run_tree fuzz
+# The Debian 13 root, before the trees: the g++ tree installs its package
+# there, and the debian13 tree builds there. Made once per machine.
+if [[ " ${trees[*]} " == *" gcc "* || " ${trees[*]} " == *" debian13 "* ]]; then
+    scripts/debian13-root.sh make >/dev/null || exit
+fi
+
+# Configures, builds and tests one tree as an IDE would; a tree's commands
+# may run elsewhere (the Debian 13 root) through a prefix.
+# run_tree PRESET [PREFIX...] -- [CONFIGURE_ARGUMENTS...]
+run_tree() {
+    local preset=$1 prefix=()
+    shift
+    while [[ $1 != -- ]]; do prefix+=("$1"); shift; done
+    shift
+    "${prefix[@]}" cmake --preset "$preset" "$@" &&
+        "${prefix[@]}" cmake --build --preset "$preset" -j"$jobs" &&
+        "${prefix[@]}" ctest --preset "$preset" -j"$jobs"
+}
+
+run_named_tree() { # TREE
+    case $1 in
+        debian13) run_tree debian13 scripts/debian13-root.sh run -- ;;
+        # Qt for Windows comes from the cache. The tree's cache is made
+        # afresh, so that a tree of an older configuration cannot linger.
+        windows)
+            TEMPCONV_WINDOWS_QT=$(scripts/windows-qt.sh) || return
+            export TEMPCONV_WINDOWS_QT
+            run_tree windows -- --fresh
+            ;;
+        *) run_tree "$1" -- ;;
+    esac
+}
+
+declare -A result
+failed=0
+for tree in "${trees[@]}"; do
+    echo "=== tree $tree: ${about[$tree]}"
+    started=$(date +%s)
+    if run_named_tree "$tree"; then
+        result[$tree]="passed"
+    else
+        result[$tree]="FAILED"
+        failed=$((failed + 1))
+    fi
+    result[$tree]+=" in $(($(date +%s) - started)) s"
+done
+
+echo "=== trees"
+for tree in "${trees[@]}"; do
+    printf '%-9s %s\n' "$tree" "${result[$tree]}"
+done
+echo "trees: $((${#trees[@]} - failed)) passed, $failed failed"
+[[ $failed -eq 0 ]]

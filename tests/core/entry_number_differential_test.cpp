@@ -122,7 +122,9 @@ std::string ExactExpansion(std::uint64_t odd, int exponent)
     const int decimalExponent = static_cast<int>(digits.size()) - 1 - std::max(0, -exponent);
     std::string text = digits.substr(0, 1) + "." + digits.substr(1);
     text.append(802 - text.size(), '0');
-    char exponentText[8];
+    // Room for any int, which the compiler cannot see is within a double's
+    // range of exponents.
+    char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%+03d", decimalExponent);
     return text + exponentText;
 }

@@ -15,6 +15,7 @@
 // Which window gets the keyboard focus, and where on the screen it is, goes
 // to weston's log, so that a script can wait for a window and find it.
 #include <libweston/libweston.h>
+#include <libweston/version.h>
 #include <wayland-server-core.h>
 
 #include <fcntl.h>
@@ -38,7 +39,11 @@ void weston_seat_release(weston_seat *seat);
 void notify_key(weston_seat *seat, const timespec *time, uint32_t key, wl_keyboard_key_state state,
                 weston_key_state_update updateState);
 void notify_button(weston_seat *seat, const timespec *time, int32_t button, wl_pointer_button_state state);
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(weston_seat *seat, const timespec *time, weston_coord_global pos);
+#else
 void notify_motion_absolute(weston_seat *seat, const timespec *time, double x, double y);
+#endif
 void notify_pointer_frame(weston_seat *seat);
 WL_EXPORT int wet_module_init(weston_compositor *compositor, int *argc, char *argv[]);
 }
@@ -55,6 +60,34 @@ struct TypingSeat {
 };
 
 bool IsMouseButton(uint32_t code) { return code >= BTN_MISC && code < KEY_OK; }
+
+// Where a view is: on the screen for a window, which is all the seat points
+// into. libweston 12 moved positions into coordinate structures.
+struct Position {
+    double x;
+    double y;
+};
+
+Position PositionOf(const weston_view &view)
+{
+#if WESTON_VERSION_MAJOR >= 12
+    return {view.geometry.pos_offset.x, view.geometry.pos_offset.y};
+#else
+    return {view.geometry.x, view.geometry.y};
+#endif
+}
+
+void MovePointerTo(weston_seat &seat, const timespec &now, Position to)
+{
+#if WESTON_VERSION_MAJOR >= 12
+    weston_coord_global pos{};
+    pos.c.x = to.x;
+    pos.c.y = to.y;
+    notify_motion_absolute(&seat, &now, pos);
+#else
+    notify_motion_absolute(&seat, &now, to.x, to.y);
+#endif
+}
 
 // The one view of the surface that has the keyboard focus, a top-level
 // window placed by the shell; none if nothing has the focus.
@@ -76,7 +109,7 @@ void Type(TypingSeat &typing, const std::string &line)
     unsigned code = 0;
     char action[8] = "";
     if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
-        notify_motion_absolute(&typing.seat, &now, x, y);
+        MovePointerTo(typing.seat, now, {x, y});
         notify_pointer_frame(&typing.seat);
     } else if (std::sscanf(line.c_str(), "point %lf %lf", &x, &y) == 2) {
         const weston_view *view = FocusedView(typing);
@@ -84,7 +117,8 @@ void Type(TypingSeat &typing, const std::string &line)
             weston_log("typing seat: no window has the focus to point into\n");
             return;
         }
-        notify_motion_absolute(&typing.seat, &now, view->geometry.x + x, view->geometry.y + y);
+        const Position corner = PositionOf(*view);
+        MovePointerTo(typing.seat, now, {corner.x + x, corner.y + y});
         notify_pointer_frame(&typing.seat);
     } else if (std::sscanf(line.c_str(), "%7s %u", action, &code) != 2 ||
                (std::strcmp(action, "press") != 0 && std::strcmp(action, "release") != 0)) {
@@ -127,8 +161,8 @@ void OnFocusChanged(wl_listener *listener, void *)
     if (focus->get_label)
         focus->get_label(focus, label, sizeof label);
     if (const weston_view *view = FocusedView(*typing))
-        weston_log("typing seat: keyboard focus on %s at %d,%d\n", label, static_cast<int>(view->geometry.x),
-                   static_cast<int>(view->geometry.y));
+        weston_log("typing seat: keyboard focus on %s at %d,%d\n", label, static_cast<int>(PositionOf(*view).x),
+                   static_cast<int>(PositionOf(*view).y));
     else
         weston_log("typing seat: keyboard focus on %s\n", label);
 }
