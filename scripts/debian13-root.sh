@@ -64,6 +64,34 @@ root_is_complete() { # FOLDER
         chroot "$1/fs" dpkg-query -W -f='${Status}\n' 'libweston-*-dev' 2>/dev/null | grep -q '^install ok installed'
 }
 
+# Removes a root made half-way, first unmounting what a maker interrupted
+# left mounted in it (its /proc, /dev, ...), and never crossing into another
+# file system.
+remove_tree() { # FOLDER
+    [[ -e $1 ]] || return 0
+    local target
+    for target in $(findmnt -rn -o TARGET | awk -v under="$1/" 'index($0, under) == 1' | sort -r); do
+        umount -l "$target" || true
+    done
+    rm -rf --one-file-system "$1"
+}
+
+# What stopped mmdebstrap, in a few words, from its log.
+what_failed() { # LOG ARCHIVE
+    local missing
+    missing=$(sed -n 's/.*Unable to locate package \([^ ]*\).*/\1/p; s/.*Package \([^ ]*\) has no installation candidate.*/\1/p' "$1" |
+              sort -u | tr '\n' ' ')
+    if grep -qi 'no space left on device' "$1"; then
+        echo "the disk is full where the cache is ($cache_root)"
+    elif [[ -n $missing ]]; then
+        echo "the archive offers no package ${missing% } for Debian 13"
+    elif grep -qiE 'could not resolve|failed to fetch|connection (failed|refused|timed out)|unable to connect|temporary failure' "$1"; then
+        echo "the archive at $2 could not be reached"
+    else
+        echo "mmdebstrap failed"
+    fi
+}
+
 make_root() {
     if root_is_complete "$entry"; then
         return
@@ -74,7 +102,7 @@ make_root() {
     flock 8
     root_is_complete "$entry" && return
     [[ ! -e $entry ]] || echo "debian13-root.sh: $entry is incomplete; making it again" >&2
-    rm -rf "$entry"
+    remove_tree "$entry"
     command -v mmdebstrap >/dev/null ||
         fail "mmdebstrap is not installed (scripts/install-deps.sh test installs it)"
 
@@ -84,7 +112,7 @@ make_root() {
     archive=$(debian_archive) || exit 1
     security=$(debian_archive security) || exit 1
     work=$cache_root/making-$digest
-    rm -rf "$work"
+    remove_tree "$work"
     mkdir -p "$work"
     started=$(date +%s)
     echo "debian13-root.sh: making the Debian 13 root from $archive (${#packages[@]} packages; a few minutes)" >&2
@@ -105,16 +133,20 @@ EOT
             "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $archive $suite-updates main" \
             "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $security $suite-security main" \
             >"$work/make.log" 2>&1; then
-        tail -n 25 "$work/make.log" >&2
-        rm -rf "$work"
-        fail "making the Debian 13 root failed (above: the end of mmdebstrap's log). If the archive was out of reach, a package is missing from it or the disk is full, mend that and run scripts/debian13-root.sh make (or scripts/test.sh) again; nothing half-made is kept."
+        tail -n 15 "$work/make.log" >&2
+        local cause
+        cause=$(what_failed "$work/make.log" "$archive")
+        remove_tree "$work"
+        fail "making the Debian 13 root failed: $cause (above: the end of mmdebstrap's log). Mend that and run scripts/debian13-root.sh make (or scripts/test.sh) again; nothing half-made is kept."
     fi
     printf '%s\n' "${packages[@]}" >"$work/packages"
     echo "made in $(($(date +%s) - started)) s" >"$work/.complete"
-    root_is_complete "$work" || { rm -rf "$work"; fail "the Debian 13 root made lacks some of its packages; run it again"; }
+    root_is_complete "$work" || { remove_tree "$work"; fail "the Debian 13 root made lacks some of its packages; run it again"; }
     mv "$work" "$entry"
     # Roots of older package lists are not used again.
-    find "$cache_root" -mindepth 1 -maxdepth 1 -name 'root-*' ! -name "${entry##*/}" -exec rm -rf {} +
+    for older in "$cache_root"/root-*; do
+        [[ $older == "$entry" ]] || remove_tree "$older"
+    done
     echo "debian13-root.sh: the Debian 13 root is $entry ($(cat "$entry/.complete"))" >&2
 }
 

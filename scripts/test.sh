@@ -62,7 +62,7 @@ run_tree() {
     shift
     "${prefix[@]}" cmake --preset "$preset" "$@" &&
         "${prefix[@]}" cmake --build --preset "$preset" -j"$jobs" &&
-        "${prefix[@]}" ctest --preset "$preset" -j"$jobs"
+        "${prefix[@]}" ctest --preset "$preset" -j"$jobs" | tee "$ctest_log"
 }
 
 run_named_tree() { # TREE
@@ -79,21 +79,31 @@ run_named_tree() { # TREE
     esac
 }
 
+# What ctest said of a tree's tests, from its closing line.
+tests_of() { # CTEST_LOG -> "N passed, N failed" or "not run"
+    sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\2 \1/p' "$1" |
+        awk '{printf "%d passed, %d failed", $1 - $2, $2} END {if (!NR) printf "not run"}'
+}
+
 declare -A result
 failed=0
+ctest_log=$(mktemp)
+trap 'rm -f "$ctest_log"' EXIT
 for tree in "${trees[@]}"; do
     echo "=== tree $tree: ${about[$tree]}"
     started=$(date +%s)
+    : >"$ctest_log"
     if run_named_tree "$tree"; then
-        result[$tree]="passed"
+        outcome=passed
     else
-        result[$tree]="FAILED"
+        outcome=FAILED
         failed=$((failed + 1))
     fi
-    result[$tree]+=" in $(($(date +%s) - started)) s"
+    minutes=$(awk -v s=$(($(date +%s) - started)) 'BEGIN {printf "%.1f", s / 60}')
+    result[$tree]=$(printf '%-7s %-24s %5s min' "$outcome" "$(tests_of "$ctest_log")" "$minutes")
 done
 
-echo "=== trees"
+echo "=== trees: result, tests, minutes"
 for tree in "${trees[@]}"; do
     printf '%-9s %s\n' "$tree" "${result[$tree]}"
 done

@@ -2,8 +2,8 @@
 # Zorvin's Temp Conversion for Orvelle
 # SPDX-License-Identifier: MIT
 #
-# A cache of a Qt built from Debian's source (scripts/windows-qt.sh,
-# scripts/linux-qt.sh) in a cache folder of its own: --check names the entry
+# A cache of a Qt built from Debian's source (scripts/windows-qt.sh) in a
+# cache folder of its own: --check names the entry
 # it looks for; a complete entry is used; an interrupted build's entry (no
 # completion mark), a damaged one (a file it needs gone) and a mislabelled
 # one (its Qt says another version) are not; a failed source download stops

@@ -106,8 +106,10 @@ def use_the_items(pid):
     print("menu items:", [item.get_name() for item in items])
 
     def entry_text():
+        # Called through the interface: newer bindings give the accessible
+        # itself as its text interface, whose own get_text is another call.
         text = entry.get_text_iface()
-        return text.get_text(0, text.get_character_count())
+        return Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
 
     def reports():
         return [node for node in find(app, Atspi.Role.ALERT)

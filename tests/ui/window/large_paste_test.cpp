@@ -99,11 +99,7 @@ private:
         std::unique_ptr<QTranslator> translator;
         if (language == "German") {
             translator = std::make_unique<QTranslator>();
-            // A Qt built without its translations (scripts/linux-qt.sh)
-            // is given Debian's, which CMake names.
-            const QString folder = qEnvironmentVariable("TEMPCONV_QT_TRANSLATIONS",
-                                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            QVERIFY2(translator->load("qtbase_de", folder),
+            QVERIFY2(translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
                      "Qt's German translation is not installed (scripts/install-deps.sh test installs it)");
         } else if (language == "labels that name nothing") {
             translator = std::make_unique<LabelsThatNameNothing>();
