@@ -35,8 +35,10 @@ EOT
 # dpkg-shlibdeps finds the linked Qt and C++ libraries; the font is added by
 # hand because the program finds it only through fontconfig.
 depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-linuxlibertine; do
-    grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(dpkg-deb -f "$deb" Depends)"
+# Debian 13 names Qt's core library libqt6core6t64 (its 64-bit time
+# transition), and provides libqt6core6 under that name.
+for needed in libc6 libstdc++6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 fonts-linuxlibertine; do
+    grep -q -x -E "$needed" <<<"$depends" || fail "Depends lacks $needed: $(dpkg-deb -f "$deb" Depends)"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's:^\./:/:')

@@ -28,11 +28,23 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 
 expect_silent "desktop-file-validate" desktop-file-validate "$desktop"
 # --strict fails on anything above a pedantic hint (the one pedantic hint
-# left asks for a lowercase id, which the program's id is not).
-expect_success "appstreamcli validate" appstreamcli validate --no-net --strict "$metainfo"
+# left asks for a lowercase id, which the program's id is not). The file
+# names its developer in AppStream 0.16's form and in 1.0's: each validator's
+# note on the other's form is all it may say beyond pedantic hints.
+expect_valid_appstream() { # WHAT COMMAND...
+    local what=$1 output others
+    shift
+    output=$("$@" 2>&1) && return
+    others=$(grep -E '^ *[EWI]: ' <<<"$output" |
+             grep -v -E ': (unknown-tag developer|developer-name-tag-deprecated)$' || true)
+    if [[ -n $others ]] || ! grep -q -E '^ *[EWI]: ' <<<"$output"; then
+        fail "$what failed:"$'\n'"$output"
+    fi
+}
+expect_valid_appstream "appstreamcli validate" appstreamcli validate --no-net --strict "$metainfo"
 # validate-tree also checks that the launchable names an installed desktop
 # file; the icons are checked below.
-expect_success "appstreamcli validate-tree" appstreamcli validate-tree --no-net --strict "$scratch"
+expect_valid_appstream "appstreamcli validate-tree" appstreamcli validate-tree --no-net --strict "$scratch"
 
 # The menu entry starts the installed program and names the window.
 expect_equal "desktop Exec" "$program" "$(desktop_key "$desktop" Exec)"
