@@ -37,7 +37,7 @@ EOT
 depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 # Debian 13 names Qt's core library libqt6core6t64 (its 64-bit time
 # transition), and provides libqt6core6 under that name.
-for needed in libc6 libstdc++6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 fonts-linuxlibertine; do
+for needed in libc6 'libstdc\+\+6' 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 fonts-linuxlibertine; do
     grep -q -x -E "$needed" <<<"$depends" || fail "Depends lacks $needed: $(dpkg-deb -f "$deb" Depends)"
 done
 

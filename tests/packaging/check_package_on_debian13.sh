@@ -18,7 +18,9 @@ app_id=org.zorvin.TempConversion
 
 if [[ $1 == --inside ]]; then
     deb=$2 source=$3
-    output=$(apt-get install -y --no-download "$deb" 2>&1) ||
+    # The root keeps no package lists, so apt takes what the package needs
+    # from what is installed, or fails naming it.
+    output=$(apt-get install -y "$deb" 2>&1) ||
         { fail "apt could not install $(basename "$deb") on Debian 13:"$'\n'"$output"; finish; }
     expect_equal "the package's state" "install ok installed" "$(dpkg-query -W -f='${Status}' "$package")"
     mapfile -t files < <(dpkg-query -L "$package" | while read -r path; do [[ -d $path ]] || echo "$path"; done)
