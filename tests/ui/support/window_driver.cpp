@@ -187,6 +187,47 @@ bool PointAtListItem(QMenu &list, QAction &item)
     return list.activeAction() == &item;
 }
 
+// Opens a list with a click on its title in the bar, as a person opens it,
+// and returns whether it is shown.
+// The window system may still have the list's activation to deliver, which
+// would otherwise arrive with the next input, after the list has closed: so
+// the list is waited for until it is on screen. A compositor, though, may
+// not show at all a list that the test's own click opens right after a
+// dialog (the click is not its input); the click on the item reaches the
+// list all the same.
+// Under Wine, the window manager hands the focus back to the window a moment
+// after a box has closed, and Wine passes that on as the window losing the
+// focus and getting it back: a list open at that moment closes before it is
+// shown. A person's click comes long after the box closed; the test's may
+// come before the window manager's answer, more often on a busy machine. A
+// list closed that way is opened again once the focus is back.
+bool OpenListFromTheBar(QMainWindow &window, QMenu &list)
+{
+    QMenuBar *bar = window.menuBar();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool focusLeft = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *focus) {
+                focusLeft = focusLeft || (focus != list.windowHandle() && focus != window.windowHandle());
+            });
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(list.menuAction()).center());
+        const bool onScreenOrClosed = QTest::qWaitFor([&] { return list.isVisible(); }) &&
+                                      QTest::qWaitFor([&] {
+                                          return !list.isVisible() || QGuiApplication::platformName() == "wayland" ||
+                                                 list.windowHandle()->isExposed();
+                                      });
+        const bool shown = onScreenOrClosed && list.isVisible();
+        QObject::disconnect(watch);
+        if (shown)
+            return true;
+        if (list.isVisible() || !focusLeft ||
+            !QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }))
+            return false;
+        qInfo("the window lost the focus while its list opened; opening it again");
+    }
+    return false;
+}
+
 } // namespace
 
 bool WaitForWindowActive(QWidget &window)
@@ -209,15 +250,7 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
     for (QMenu *list : window.findChildren<QMenu *>()) {
         if (!list->actions().contains(item))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(list->menuAction()).center());
-        QTRY_VERIFY(list->isVisible());
-        // The window system may still have the list's activation to deliver,
-        // which would otherwise arrive with the next input, after the list
-        // has closed. A compositor, though, may not show at all a list that
-        // the test's own click opens right after a dialog (the click is not
-        // its input); the click on the item reaches the list all the same.
-        if (QGuiApplication::platformName() != "wayland")
-            QVERIFY(QTest::qWaitForWindowExposed(list));
+        QVERIFY2(OpenListFromTheBar(window, *list), qPrintable("the list of " + itemName + " did not show"));
         // A list that the compositor did not show takes no pointer moves.
         if (list->windowHandle()->isExposed() && !PointAtListItem(*list, *item)) {
             list->close();
