@@ -119,7 +119,7 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 # and removes it all. Each page and the question are windows titled as the
 # uninstaller; each key goes to the newest one, activated first.
 uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
-wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows || finish; }
+wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows; }
 press_in_newest_uninstaller_window() { # KEY
     activate_window "$(uninstaller_windows | tail -n 1)"
     xdotool key "$1"
@@ -139,15 +139,18 @@ xdotool key Return
 # The last page says it is done, once the folder is gone, and closes at a
 # keypress. The folder goes before the page's Close button is enabled, and a
 # key that comes between finds no button to press; so Return is pressed again
-# while the page stays, until it closes.
+# while the page stays, until it closes. The page may close between being
+# listed and taking the focus: then there is nothing left to press, and
+# whether it closed is checked after.
 wait_for_uninstaller_windows 1 "after Retry"
 for _ in $(seq 300); do
     [[ ! -e $folder ]] && break
     sleep 0.1
 done
 for _ in $(seq 30); do
-    [[ -z $(uninstaller_windows) ]] && break
-    press_in_newest_uninstaller_window Return 2>/dev/null || true
+    last_page=$(uninstaller_windows | tail -n 1)
+    [[ -z $last_page ]] && break
+    focus_comes_to "$last_page" activate && xdotool key Return
     for _ in $(seq 20); do
         [[ -z $(uninstaller_windows) ]] && break
         sleep 0.1
