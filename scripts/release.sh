@@ -18,7 +18,9 @@
 # set, the Windows program, the installer and the uninstaller it writes are
 # signed with that certificate (packaging/windows/authenticode.sh), still
 # reproducibly. Everything is made in build-dist/ and moves into dist/ only
-# when all of it is there: a failure leaves dist/ as it was.
+# when all of it is there: a failure leaves dist/ as it was. Both builds are
+# configured afresh, so that nothing an earlier run left in their caches
+# changes a release.
 #
 # Usage: scripts/release.sh             make the downloads
 #        scripts/release.sh --dry-run   check, configure, and list what it would make
@@ -72,8 +74,8 @@ release_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTEMPCONV_BUILD
 
 windows_qt=$(scripts/windows-qt.sh)
 echo "release.sh: configuring the Linux and the Windows build in $work"
-cmake -S . -B "$linux" "${release_options[@]}" >/dev/null
-cmake -S . -B "$windows" --toolchain cmake/mingw-w64-x86_64.cmake "${release_options[@]}" \
+cmake --fresh -S . -B "$linux" "${release_options[@]}" >/dev/null
+cmake --fresh -S . -B "$windows" --toolchain cmake/mingw-w64-x86_64.cmake "${release_options[@]}" \
     -DTEMPCONV_WINDOWS_QT="$windows_qt" -DTEMPCONV_BUILD_UI=ON >/dev/null
 
 # What CPack was configured with: the names and the version of the packages.

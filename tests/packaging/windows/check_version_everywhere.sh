@@ -9,7 +9,9 @@
 # package's version and its changelog, the AppStream release, the manual
 # page, the Windows version record and manifest of the program file, the
 # installer's Apps & features entry (CPack's version) and the bill of
-# materials.
+# materials. The builds are configured afresh: a setting that an earlier
+# configure left in the Linux build's cache (no window, and so no package)
+# is not kept.
 # Usage: check_version_everywhere.sh SOURCE_DIR SCRATCH_DIR WINDRES
 set -euo pipefail
 source "$(dirname "$0")/../check_lib.sh"
@@ -25,6 +27,7 @@ grep -q '^project([A-Za-z]* VERSION 2\.7\.3 ' "$copy/CMakeLists.txt" || { fail "
 (cd "$copy" && git init -q -b main . && git add -A &&
     git -c user.name=Test -c user.email=test@zorvin.example commit -q -m "Version 2.07")
 
+cmake -S "$copy" -B "$copy/build-dist/linux" -DTEMPCONV_BUILD_UI=OFF -DBUILD_TESTING=OFF >"$scratch/earlier-configure.log"
 listing=$(cd "$copy" && scripts/release.sh --dry-run 2>"$scratch/dry-run.log") ||
     { fail "release.sh --dry-run failed:"$'\n'"$(tail -n 20 "$scratch/dry-run.log")"; finish; }
 expect_equal "the downloads' names" "zorvin-temp-conversion_2.07_amd64.deb
