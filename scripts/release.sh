@@ -11,17 +11,22 @@
 #   zorvin-temp-conversion-VERSION.tar.gz               the commit's source (git archive)
 #   SHA256SUMS                                          their checksums (sha256sum -c SHA256SUMS)
 # Installs what is missing first (scripts/install-deps.sh release) and builds
-# the Qt for Windows once per machine (scripts/windows-qt.sh).
+# the Qt for Windows once per machine (scripts/windows-qt.sh). A dry run does
+# neither: it configures with what is there, a Qt for Windows already built
+# among it, and fails naming what is missing.
 #
 # The same commit gives the same bytes: SOURCE_DATE_EPOCH is the commit's
 # time unless set. With TEMPCONV_SIGN_PKCS12 and TEMPCONV_SIGN_PASSWORD_FILE
 # set, the Windows program, the installer and the uninstaller it writes are
 # signed with that certificate (packaging/windows/authenticode.sh), still
 # reproducibly. Everything is made in build-dist/ and moves into dist/ only
-# when all of it is there: a failure leaves dist/ as it was.
+# when all of it is there: a failure leaves dist/ as it was. Both builds are
+# configured afresh, so that nothing an earlier run left in their caches
+# changes a release.
 #
 # Usage: scripts/release.sh             make the downloads
-#        scripts/release.sh --dry-run   check, configure, and list what it would make
+#        scripts/release.sh --dry-run   check, configure, and list what it would make,
+#                                       installing and building nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -32,9 +37,9 @@ fail() {
 }
 
 dry_run=no
-case ${1:-} in
-    --dry-run) dry_run=yes ;;
-    "") ;;
+case $#:${1:-} in
+    1:--dry-run) dry_run=yes ;;
+    0:) ;;
     *) fail "usage: scripts/release.sh [--dry-run]" ;;
 esac
 
@@ -47,7 +52,7 @@ if [[ -n $changes ]]; then
     fail "the work tree differs from commit $commit (git status lists $(wc -l <<<"$changes") change(s)): the source archive would hold the commit, not these uncommitted changes, and the programs would not match it. Commit or stash them, then run this again; dist/ is unchanged."
 fi
 
-scripts/install-deps.sh release
+[[ $dry_run == yes ]] || scripts/install-deps.sh release
 
 authenticode=$PWD/packaging/windows/authenticode.sh
 if [[ -n ${TEMPCONV_SIGN_PKCS12:-}${TEMPCONV_SIGN_PASSWORD_FILE:-} ]]; then
@@ -70,10 +75,15 @@ linux=$work/linux
 windows=$work/windows
 release_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTEMPCONV_BUILD_BENCH=OFF)
 
-windows_qt=$(scripts/windows-qt.sh)
+if [[ $dry_run == yes ]]; then
+    windows_qt=$(scripts/windows-qt.sh --check) ||
+        fail "a dry run builds no Qt for Windows: scripts/windows-qt.sh builds it, as a release does"
+else
+    windows_qt=$(scripts/windows-qt.sh)
+fi
 echo "release.sh: configuring the Linux and the Windows build in $work"
-cmake -S . -B "$linux" "${release_options[@]}" >/dev/null
-cmake -S . -B "$windows" --toolchain cmake/mingw-w64-x86_64.cmake "${release_options[@]}" \
+cmake --fresh -S . -B "$linux" "${release_options[@]}" >/dev/null
+cmake --fresh -S . -B "$windows" --toolchain cmake/mingw-w64-x86_64.cmake "${release_options[@]}" \
     -DTEMPCONV_WINDOWS_QT="$windows_qt" -DTEMPCONV_BUILD_UI=ON >/dev/null
 
 # What CPack was configured with: the names and the version of the packages.

@@ -3,7 +3,10 @@
 #
 # A private X server at 96 dpi with a window manager, ended with the script.
 
-fail() {
+# Says what failed and ends the script: what follows needs what failed.
+# Named apart from the packaging checks' fail (check_lib.sh), which counts a
+# fault and goes on, so that a script that sources both keeps each meaning.
+fail_now() {
     echo "FAIL: $*" >&2
     exit 1
 }
@@ -28,7 +31,7 @@ start_x_session() {
         kill $window_manager_pid $x_server_pid 2>/dev/null || true
         wait $window_manager_pid $x_server_pid 2>/dev/null || true
     done
-    fail "the window manager did not start: $(cat "$log")"
+    fail_now "the window manager did not start: $(cat "$log")"
 }
 
 # One try of start_x_session; fails if the window manager ends first.
@@ -40,7 +43,7 @@ start_x_server_and_window_manager() {
     mkfifo "$ready"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ready" >"$log" 2>&1 &
     x_server_pid=$!
-    read -r -t 30 display <"$ready" || fail "Xvfb did not start: $(cat "$log")"
+    read -r -t 30 display <"$ready" || fail_now "Xvfb did not start: $(cat "$log")"
     rm -f "$ready"
     export DISPLAY=":$display"
     openbox >>"$log" 2>&1 &
@@ -66,12 +69,12 @@ wait_for_window() {
         [[ -n $window ]] && break
         sleep 0.1
     done
-    [[ -n $window ]] || fail "no window \"$1\""
+    [[ -n $window ]] || fail_now "no window \"$1\""
     for _ in $(seq 300); do
         xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
         sleep 0.1
     done
-    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail "the window manager did not take the window"
+    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' || fail_now "the window manager did not take the window"
     echo "$window"
 }
 
@@ -81,12 +84,18 @@ wait_for_window() {
 # With "activate", asks the window manager each second to activate WINDOW,
 # as a click on it would, in case it had not yet taken the window.
 wait_for_focus() { # WINDOW WHAT [activate]
+    focus_comes_to "$1" "${3:-}" || fail_now "$2: the keyboard focus is on window $(focused_window), not on $1"
+}
+
+# Whether WINDOW holds the keyboard focus within 30 seconds, as
+# wait_for_focus waits for it, for a window that may go meanwhile.
+focus_comes_to() { # WINDOW [activate]
     for attempt in $(seq 300); do
         [[ $(focused_window) == "$1" ]] && return 0
-        [[ ${3:-} == activate ]] && ((attempt % 10 == 1)) && { xdotool windowactivate "$1" 2>/dev/null || true; }
+        [[ ${2:-} == activate ]] && ((attempt % 10 == 1)) && { xdotool windowactivate "$1" 2>/dev/null || true; }
         sleep 0.1
     done
-    fail "$2: the keyboard focus is on window $(focused_window), not on $1"
+    return 1
 }
 
 activate_window() { wait_for_focus "$1" "activating window $1" activate; }
@@ -112,7 +121,7 @@ close_window_and_wait() { # PID WINDOW
     done
     if kill -0 "$1" 2>/dev/null; then
         kill "$1"
-        fail "the program did not end when its window was closed"
+        fail_now "the program did not end when its window was closed"
     fi
     local status=0
     wait "$1" || status=$?

@@ -36,15 +36,17 @@ check() {
     [[ -f $password_file && -r $password_file ]] ||
         fail "the password file $password_file (TEMPCONV_SIGN_PASSWORD_FILE) does not exist or cannot be read"
     command -v osslsigncode >/dev/null || fail "osslsigncode is not installed (scripts/install-deps.sh release installs it)"
-    local certificate usage
+    local certificate key usage
     # A file made by an older Windows may use algorithms that OpenSSL 3
     # keeps in its legacy provider.
     certificate=$(openssl pkcs12 -in "$pkcs12" -passin "file:$password_file" -nokeys -clcerts 2>/dev/null ||
                   openssl pkcs12 -legacy -in "$pkcs12" -passin "file:$password_file" -nokeys -clcerts 2>/dev/null) ||
         fail "cannot open $pkcs12 with the password in $password_file: the password is wrong, or it is not a PKCS#12 file"
-    openssl pkcs12 -in "$pkcs12" -passin "file:$password_file" -nocerts -nodes 2>/dev/null | grep -q 'PRIVATE KEY' ||
-        openssl pkcs12 -legacy -in "$pkcs12" -passin "file:$password_file" -nocerts -nodes 2>/dev/null |
-        grep -q 'PRIVATE KEY' || fail "$pkcs12 holds no private key to sign with"
+    # Read whole first: grep -q ends at its first match, and under pipefail the
+    # writer it leaves behind on a long key fails the pipe.
+    key=$(openssl pkcs12 -in "$pkcs12" -passin "file:$password_file" -nocerts -nodes 2>/dev/null ||
+          openssl pkcs12 -legacy -in "$pkcs12" -passin "file:$password_file" -nocerts -nodes 2>/dev/null) || true
+    grep -q 'PRIVATE KEY' <<<"$key" || fail "$pkcs12 holds no private key to sign with"
     grep -q 'BEGIN CERTIFICATE' <<<"$certificate" || fail "$pkcs12 holds no certificate of its key"
     openssl x509 -noout -checkend 0 <<<"$certificate" >/dev/null ||
         fail "the certificate in $pkcs12 expired on $(openssl x509 -noout -enddate <<<"$certificate" | cut -d= -f2)"

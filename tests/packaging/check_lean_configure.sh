@@ -10,8 +10,8 @@
 # - a plain configure with the tests builds the program and the window suite
 #   and runs it on the offscreen platform, and registers no check that needs
 #   more than that;
-# - a configure with BUILD_TESTING=OFF, as packaging tools pass it, needs not
-#   even GoogleTest and registers no test;
+# - a configure with BUILD_TESTING=OFF, as packaging tools pass it, needs
+#   neither GoogleTest nor Qt's Test module and registers no test;
 # - the stand-in font is found in the folders other distributions keep it in.
 # Usage: check_lean_configure.sh CMAKE CTEST SOURCE_DIR SCRATCH_DIR CXX_COMPILER
 set -euo pipefail
@@ -63,9 +63,11 @@ else
     fail "the lean configure with tests failed:"$'\n'"$(tail -n 30 "$lean/log")"
 fi
 
-# Tests off, as packaging tools configure: not even GoogleTest is looked for.
+# Tests off, as packaging tools configure: neither GoogleTest nor Qt's Test
+# module is looked for.
 packaged=$scratch/without-tests
-if configure "$packaged" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON; then
+if configure "$packaged" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+       -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON; then
     total=$(cd "$packaged" && env -i PATH="$tools" "$ctest" -N | sed -n 's/^Total Tests: //p')
     expect_equal "tests registered with BUILD_TESTING=OFF" 0 "$total"
 else

@@ -8,7 +8,6 @@
 # Usage: check_window_identity.sh PROGRAM DESKTOP_FILE
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
-# Sourced second: its fail() ends the script at the first fault.
 source "$(dirname "$0")/../../scripts/x_session.sh"
 
 program=$1 desktop=$2

@@ -25,8 +25,9 @@ void SendAtSpiDescriptionChange(QWidget &widget, const QString &description);
 
 // The widget's "visible" state. Qt announces only "showing" when a widget is
 // shown or hidden, so a screen reader that remembered the widget as
-// invisible goes on skipping it once it is shown. Sent on every Qt: whether
-// Qt 6.8's bridge sends the state has not been checked on the bus.
+// invisible goes on skipping it once it is shown. Sent on every Qt: Qt 6.4's
+// bridge and Qt 6.8.2's send no "visible" state change of their own for
+// these widgets.
 void SendAtSpiVisibleChange(QWidget &widget, bool visible);
 
 // While a screen reader listens, the bridge holds each key for it and

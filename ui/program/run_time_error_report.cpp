@@ -43,7 +43,7 @@ QString ExplainRunTimeError(std::exception_ptr error)
     }
 }
 
-QMessageBox *OpenRunTimeErrorReport(QWidget *parent, std::exception_ptr error)
+QPointer<QMessageBox> OpenRunTimeErrorReport(QWidget *parent, std::exception_ptr error)
 {
     auto *box = new QMessageBox(QMessageBox::Critical, layout::WindowCaption,
                                 QStringLiteral("A run-time error occurred."), QMessageBox::Ok, parent);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -24,10 +25,11 @@ QString ExplainRunTimeError(std::exception_ptr error);
 // the keyboard and the mouse of the whole program (application-modal), as a
 // box run in a loop of its own would, but it is only shown: this returns at
 // once, the box deletes itself when dismissed, and its finished() signal says
-// when. A command that a screen reader, switch access or voice control chose
-// over the accessibility bus is answered when its handler returns, and a loop
-// inside the handler would hold that answer until the box is dismissed, so
-// that the caller blocks or gives up.
-QMessageBox *OpenRunTimeErrorReport(QWidget *parent, std::exception_ptr error);
+// when. The pointer returned becomes null once the box is gone. A command
+// that a screen reader, switch access or voice control chose over the
+// accessibility bus is answered when its handler returns, and a loop inside
+// the handler would hold that answer until the box is dismissed, so that the
+// caller blocks or gives up.
+QPointer<QMessageBox> OpenRunTimeErrorReport(QWidget *parent, std::exception_ptr error);
 
 } // namespace tempconv

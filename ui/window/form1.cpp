@@ -201,7 +201,7 @@ void Form1::runCommand(const std::function<void()> &command)
 void Form1::reportRunTimeError(std::exception_ptr error)
 {
     setMenuItemsEnabled(false);
-    const QMessageBox *report = OpenRunTimeErrorReport(this, error);
+    const QPointer<QMessageBox> report = OpenRunTimeErrorReport(this, error);
     connect(report, &QMessageBox::finished, this, [this] { setMenuItemsEnabled(true); });
 }
 

@@ -12,6 +12,10 @@
 # status 2 and say why in the setup log; the uninstaller started as a user
 # starts it asks to close the program, and once it is closed (status 0),
 # Retry removes all of it, files and registry, leaving the prefix as it was.
+# "Start now" on the installer's last page starts the program through
+# Explorer, as the desktop's user, never itself with its administrator
+# rights: read from the installer's script as makensis compiled it, which
+# CPack leaves beside the installer.
 # Usage: check_installer.sh INSTALLER.exe SCRATCH_DIR DISPLAY_VERSION
 set -euo pipefail
 installer=$1 scratch=$2 version=$3
@@ -72,6 +76,22 @@ expect_equal "Apps & features publisher" "Zorvin" "$(registry_value Publisher)"
     fail "Apps & features icon: $(registry_value DisplayIcon)"
 uninstall_command=$(registry_value UninstallString)
 [[ $uninstall_command == *Uninstall.exe* ]] || fail "uninstall command: $uninstall_command"
+
+# What the last page does when "Start now" is ticked: the commands between
+# its test of the box and the label past them, a function it calls standing
+# for that function's commands.
+start_now_commands() { # PREPROCESSED_SCRIPT
+    local commands
+    commands=$(sed -n '/^StrCmp $MUI_TEMP1 "1" 0 mui.finish_norun$/,/^mui.finish_norun:$/{//!p}' <<<"$1")
+    if [[ $commands =~ ^Call\ \"?([A-Za-z_.]+)\"?$ ]]; then
+        commands=$(sed -n "/^Function \"\\?${BASH_REMATCH[1]}\"\\?\$/,/^FunctionEnd\$/{//!p}" <<<"$1")
+    fi
+    echo "$commands"
+}
+nsis_script=$(find "$(dirname "$installer")/_CPack_Packages" -path '*/NSIS/project.nsi')
+script=$(cd "$(dirname "$nsis_script")" && makensis -PPO project.nsi 2>&1) || fail "makensis -PPO:"$'\n'"$script"
+expect_equal "what Start now runs" "Exec '\"\$WINDIR\\explorer.exe\" \"\$INSTDIR\\zorvin-temp-conversion.exe\"'" \
+    "$(start_now_commands "$script")"
 ((failures == 0)) || finish
 
 # Every installed file with its size and time, and the Apps & features
@@ -119,7 +139,7 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the setups"
 # and removes it all. Each page and the question are windows titled as the
 # uninstaller; each key goes to the newest one, activated first.
 uninstaller_windows() { xdotool search --onlyvisible --name "^$title Uninstall ?\$" 2>/dev/null | sort || true; }
-wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows || finish; }
+wait_for_uninstaller_windows() { wait_for_window_count "$1" "$2" uninstaller_windows; }
 press_in_newest_uninstaller_window() { # KEY
     activate_window "$(uninstaller_windows | tail -n 1)"
     xdotool key "$1"
@@ -139,15 +159,18 @@ xdotool key Return
 # The last page says it is done, once the folder is gone, and closes at a
 # keypress. The folder goes before the page's Close button is enabled, and a
 # key that comes between finds no button to press; so Return is pressed again
-# while the page stays, until it closes.
+# while the page stays, until it closes. The page may close between being
+# listed and taking the focus: then there is nothing left to press, and
+# whether it closed is checked after.
 wait_for_uninstaller_windows 1 "after Retry"
 for _ in $(seq 300); do
     [[ ! -e $folder ]] && break
     sleep 0.1
 done
 for _ in $(seq 30); do
-    [[ -z $(uninstaller_windows) ]] && break
-    press_in_newest_uninstaller_window Return 2>/dev/null || true
+    last_page=$(uninstaller_windows | tail -n 1)
+    [[ -z $last_page ]] && break
+    focus_comes_to "$last_page" activate && xdotool key Return
     for _ in $(seq 20); do
         [[ -z $(uninstaller_windows) ]] && break
         sleep 0.1

@@ -5,15 +5,18 @@
 # The version is written once, as CMake's project version: changed there in
 # a copy of the source (to 2.7.3, shown as "2.07"), everything that names it
 # follows, as the release command configures its builds (release.sh
-# --dry-run, which builds nothing): the names of the downloads, the Debian
-# package's version and its changelog, the AppStream release, the manual
-# page, the Windows version record and manifest of the program file, the
-# installer's Apps & features entry (CPack's version) and the bill of
-# materials.
-# Usage: check_version_everywhere.sh SOURCE_DIR SCRATCH_DIR WINDRES
+# --dry-run): the names of the downloads, the Debian package's version and
+# its changelog, the AppStream release, the manual page, the Windows version
+# record and manifest of the program file, the installer's Apps & features
+# entry (CPack's version) and the bill of materials. The dry run refuses an
+# argument it does not know, installs nothing and builds no Qt for Windows
+# (stand-ins for both fail if asked to), and configures afresh: a setting
+# that an earlier configure left in the Linux build's cache (no window, and
+# so no package) is not kept.
+# Usage: check_version_everywhere.sh SOURCE_DIR SCRATCH_DIR WINDRES WINDOWS_QT
 set -euo pipefail
 source "$(dirname "$0")/../check_lib.sh"
-source_dir=$1 scratch=$2 windres=$3
+source_dir=$1 scratch=$2 windres=$3 windows_qt=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$scratch"
@@ -22,9 +25,26 @@ mkdir -p "$copy"
 git -C "$source_dir" ls-files -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf -
 sed -i 's/^\(project([A-Za-z]* VERSION \)[0-9.]*/\12.7.3/' "$copy/CMakeLists.txt"
 grep -q '^project([A-Za-z]* VERSION 2\.7\.3 ' "$copy/CMakeLists.txt" || { fail "no project version to change"; finish; }
+# The stand-ins: the Qt for Windows is this tree's, and only asked for.
+cat >"$copy/scripts/install-deps.sh" <<'EOF'
+#!/bin/sh
+echo "install-deps.sh $*: a dry run installs nothing" >&2
+exit 1
+EOF
+cat >"$copy/scripts/windows-qt.sh" <<EOF
+#!/bin/sh
+[ "\$*" = --check ] || { echo "windows-qt.sh \$*: a dry run builds no Qt" >&2; exit 1; }
+echo '$windows_qt'
+EOF
 (cd "$copy" && git init -q -b main . && git add -A &&
     git -c user.name=Test -c user.email=test@zorvin.example commit -q -m "Version 2.07")
 
+status=0
+output=$(cd "$copy" && scripts/release.sh --dry-run --sign 2>&1) || status=$?
+((status != 0)) || fail "release.sh --dry-run --sign went on"
+expect_equal "release.sh --dry-run --sign" "release.sh: usage: scripts/release.sh [--dry-run]" "$output"
+
+cmake -S "$copy" -B "$copy/build-dist/linux" -DTEMPCONV_BUILD_UI=OFF -DBUILD_TESTING=OFF >"$scratch/earlier-configure.log"
 listing=$(cd "$copy" && scripts/release.sh --dry-run 2>"$scratch/dry-run.log") ||
     { fail "release.sh --dry-run failed:"$'\n'"$(tail -n 20 "$scratch/dry-run.log")"; finish; }
 expect_equal "the downloads' names" "zorvin-temp-conversion_2.07_amd64.deb

@@ -41,14 +41,14 @@ wait_for_notifications() { # COUNT WHAT
         (($(notifications) >= $1)) && return 0
         sleep 0.1
     done
-    fail "$2: $(notifications) notifications, expected $1"
+    fail_now "$2: $(notifications) notifications, expected $1"
 }
 # The conversion has run once its number is on the clipboard: whatever it
 # raised has been recorded by then.
 expect_value() { # VALUE WHAT
     local value
     value=$(converted_value)
-    [[ $value == "$1" ]] || fail "$2: the value reads '$value', expected $1"
+    [[ $value == "$1" ]] || fail_now "$2: the value reads '$value', expected $1"
 }
 # Right leaves the list for Clear on the bar; Return, sent while the list was
 # still closing, was lost now and then on a busy machine under Wine.
@@ -72,7 +72,7 @@ convert_and_expect() { # TEXT PLACE OUTCOME VALUE HEARD
         expected+=("$3")
         wait_for_notifications ${#expected[@]} "$1 through conversion $2"
     fi
-    (($(notifications) == ${#expected[@]})) || fail "after $1 through conversion $2: $(notifications) notifications, expected ${#expected[@]}"
+    (($(notifications) == ${#expected[@]})) || fail_now "after $1 through conversion $2: $(notifications) notifications, expected ${#expected[@]}"
 }
 
 convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
@@ -89,9 +89,9 @@ wait_for_notifications ${#expected[@]} "Clear"
 # open or when it closes.
 convert_entry 1E309
 report=$(wait_for_report "1E309")
-(($(notifications) == ${#expected[@]})) || fail "$(notifications) notifications while the report is open, expected ${#expected[@]}"
+(($(notifications) == ${#expected[@]})) || fail_now "$(notifications) notifications while the report is open, expected ${#expected[@]}"
 dismiss_report "$report"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
+kill -0 "$program_pid" 2>/dev/null || fail_now "the program ended after the report"
 convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
 
 # The client stops listening: nothing is raised; it listens again: the next
@@ -113,22 +113,22 @@ close_program
 # pointer, whose parent is the program's window.
 cat "$record"
 mapfile -t lines < <(grep '^notification' "$record")
-((${#lines[@]} == ${#expected[@]})) || fail "${#lines[@]} notifications, expected ${#expected[@]}"
+((${#lines[@]} == ${#expected[@]})) || fail_now "${#lines[@]} notifications, expected ${#expected[@]}"
 for index in "${!lines[@]}"; do
     IFS=$'\t' read -r _ text kind processing activity window parent size style extended visible outcome <<<"${lines[index]}"
     what="notification $((index + 1)) ('$text')"
-    [[ $text == "${expected[index]}" ]] || fail "$what: expected '${expected[index]}'"
-    [[ $kind == 2 && $processing == 1 ]] || fail "$what: kind $kind, processing $processing"
-    [[ $activity == CommandOutcome ]] || fail "$what: activity '$activity'"
-    [[ $window != 0 ]] || fail "$what: no window behind the element"
-    [[ $parent == "$title" ]] || fail "$what: the window's parent is '$parent', not the program's window"
-    [[ $size == 1x1 ]] || fail "$what: window of $size pixels"
+    [[ $text == "${expected[index]}" ]] || fail_now "$what: expected '${expected[index]}'"
+    [[ $kind == 2 && $processing == 1 ]] || fail_now "$what: kind $kind, processing $processing"
+    [[ $activity == CommandOutcome ]] || fail_now "$what: activity '$activity'"
+    [[ $window != 0 ]] || fail_now "$what: no window behind the element"
+    [[ $parent == "$title" ]] || fail_now "$what: the window's parent is '$parent', not the program's window"
+    [[ $size == 1x1 ]] || fail_now "$what: window of $size pixels"
     # WS_CHILD, WS_VISIBLE and WS_DISABLED; WS_EX_TRANSPARENT.
-    (((0x$style & 0x58000000) == 0x58000000)) || fail "$what: window style $style"
-    (((0x$extended & 0x20) == 0x20)) || fail "$what: extended window style $extended"
-    [[ $visible == 1 ]] || fail "$what: window not visible"
+    (((0x$style & 0x58000000) == 0x58000000)) || fail_now "$what: window style $style"
+    (((0x$extended & 0x20) == 0x20)) || fail_now "$what: extended window style $extended"
+    [[ $visible == 1 ]] || fail_now "$what: window not visible"
     expected_outcome=raised
     ((index == ${#lines[@]} - 2)) && expected_outcome=failed
-    [[ $outcome == "$expected_outcome" ]] || fail "$what: $outcome, expected $expected_outcome"
+    [[ $outcome == "$expected_outcome" ]] || fail_now "$what: $outcome, expected $expected_outcome"
 done
 echo "1 passed, 0 failed"

@@ -19,8 +19,8 @@ start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
 
 # The top-level X window holds the menu bar and the 298 x 394 client area.
 read -r _ _ width height < <(window_geometry "$program_window")
-[[ $width -eq 298 ]] || fail "window width $width, expected 298"
-((height > 394 && height < 394 + 60)) || fail "window height $height: expected 394 plus a menu bar"
+[[ $width -eq 298 ]] || fail_now "window width $width, expected 298"
+((height > 394 && height < 394 + 60)) || fail_now "window height $height: expected 394 plus a menu bar"
 
 activate_window "$program_window"
 wait_for_window_count 1 "at start"
@@ -31,28 +31,28 @@ screenshot "$scratch/start.png"
 convert_entry 100
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == 38 ]] || fail "100 converted to '$value', expected 38"
+[[ $value == 38 ]] || fail_now "100 converted to '$value', expected 38"
 # A picture is a painting of thousands of colours; the window's text and
 # controls have a few hundred. The conversion shows its own picture in place
 # of the one at start.
 screenshot "$scratch/converted.png"
 for shot in start converted; do
-    (($(colours "$scratch/$shot.png") > 1000)) || fail "no picture in the window ($shot.png): $(colours "$scratch/$shot.png") colours"
+    (($(colours "$scratch/$shot.png") > 1000)) || fail_now "no picture in the window ($shot.png): $(colours "$scratch/$shot.png") colours"
 done
 changed=$(compare -metric AE "$scratch/start.png" "$scratch/converted.png" null: 2>&1 || true)
-((${changed%%.*} > 1000)) || fail "the picture did not change with the conversion: $changed pixels differ"
+((${changed%%.*} > 1000)) || fail_now "the picture did not change with the conversion: $changed pixels differ"
 
 # A number beyond a double's range: the report, over the window.
 convert_entry 1E309
 report=$(wait_for_report "1E309")
 dismiss_report "$report"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the report"
+kill -0 "$program_pid" 2>/dev/null || fail_now "the program ended after the report"
 value=$(converted_value)
-[[ $value == 38 ]] || fail "after the report the value reads '$value', expected the earlier 38"
+[[ $value == 38 ]] || fail_now "after the report the value reads '$value', expected the earlier 38"
 convert_entry 212
 wait_for_window_count 1 "after the conversion"
 value=$(converted_value)
-[[ $value == 100 ]] || fail "212 converted to '$value' after the report, expected 100"
+[[ $value == 100 ]] || fail_now "212 converted to '$value' after the report, expected 100"
 
 close_program
 echo "1 passed, 0 failed"

@@ -47,8 +47,7 @@ wait_for_window_count() { # COUNT WHAT [LISTER]
         (($($lister | wc -l) == $1)) && return 0
         sleep 0.1
     done
-    fail "$2: $($lister | wc -l) windows shown, expected $1"
-    return 1
+    fail_now "$2: $($lister | wc -l) windows shown, expected $1"
 }
 
 # Waits for the program's error report and prints its window: the window
@@ -64,7 +63,7 @@ wait_for_report() { # WHAT
         done
         sleep 0.1
     done
-    fail "$1: no report shown"
+    fail_now "$1: no report shown"
 }
 
 # Closes REPORT with Return, as a user does, and waits until the keyboard is
@@ -118,5 +117,5 @@ close_program() {
     local status=0
     close_window_and_wait "$program_pid" "$program_window" || status=$?
     "$wine_run" "$program_prefix" none --end-session
-    [[ $status -eq 0 ]] || fail "exit status $status"
+    [[ $status -eq 0 ]] || fail_now "exit status $status"
 }

@@ -155,5 +155,5 @@ step "where am I after the error" "KP_Enter" "Temperature text." "1E308."
 said_before=$dismissed_at
 not_said "Fahrenheit=" "error report dismissed, and where am I after it"
 
-[[ $failures -eq 0 ]] || fail "$failures steps failed"
+[[ $failures -eq 0 ]] || fail_now "$failures steps failed"
 echo "all steps passed"

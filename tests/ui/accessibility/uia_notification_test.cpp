@@ -325,9 +325,11 @@ private slots:
         QVERIFY(GetWindowLongPtrW(host, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
         QCOMPARE(GetFocus(), reinterpret_cast<HWND>(m_form->winId()));
         QCOMPARE(GetActiveWindow(), parent);
-        // The pointer over the pixel reaches the window beneath.
+        // The pointer over the pixel reaches the window beneath: the system,
+        // finding the window at that point as it does for the pointer, finds
+        // the program's window rather than the child window.
+        QCOMPARE(WindowFromPoint(POINT{place.left, place.top}), parent);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&place), 2);
-        QCOMPARE(SendMessageW(host, WM_NCHITTEST, 0, 0), LRESULT(HTTRANSPARENT));
 
         // Once the child window has painted, the window's bottom rows on the
         // screen (the child window's among them) are what Qt draws there,

@@ -18,14 +18,14 @@ window=$(wait_for_window "$title")
 
 # The top-level X window holds the menu bar and the 298 x 394 client area.
 read -r _ _ width height < <(window_geometry "$window")
-[[ $width -eq 298 ]] || fail "window width $width, expected 298"
-(( height > 394 && height < 394 + 60 )) || fail "window height $height: expected 394 plus a menu bar"
-[[ $(xprop -id "$window" WM_NAME) == *"\"$title\""* ]] || fail "title: $(xprop -id "$window" WM_NAME)"
+[[ $width -eq 298 ]] || fail_now "window width $width, expected 298"
+(( height > 394 && height < 394 + 60 )) || fail_now "window height $height: expected 394 plus a menu bar"
+[[ $(xprop -id "$window" WM_NAME) == *"\"$title\""* ]] || fail_now "title: $(xprop -id "$window" WM_NAME)"
 # A fixed size: the window manager offers no maximize or resize, but close.
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "no close command: $actions"
-[[ $actions != *_NET_WM_ACTION_MAXIMIZE* && $actions != *_NET_WM_ACTION_RESIZE* ]] || fail "resizable: $actions"
+[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail_now "no close command: $actions"
+[[ $actions != *_NET_WM_ACTION_MAXIMIZE* && $actions != *_NET_WM_ACTION_RESIZE* ]] || fail_now "resizable: $actions"
 
 close_window_and_wait "$pid" "$window" && status=0 || status=$?
-[[ $status -eq 0 ]] || fail "exit status $status"
+[[ $status -eq 0 ]] || fail_now "exit status $status"
 echo "1 passed, 0 failed"

@@ -25,7 +25,7 @@ window=$(wait_for_window "$title")
 # The client area, 298 x 394 layout pixels, fills the window below the menu
 # bar; the picture square lies at 48, 184 in it.
 read -r _ _ width height < <(window_geometry "$window")
-[[ $width -eq $((298 * scale)) ]] || fail "window width $width, expected $((298 * scale))"
+[[ $width -eq $((298 * scale)) ]] || fail_now "window width $width, expected $((298 * scale))"
 square="$((200 * scale))x$((200 * scale))+$((48 * scale))+$((height - (394 - 184) * scale))"
 
 # The picture is decoded at its first paint and shown by the paint after it:
@@ -36,7 +36,7 @@ for _ in $(seq 50); do
     [[ $differing == 0 ]] && break
     sleep 0.2
 done
-[[ $differing == 0 ]] || fail "$differing pixels of the picture square ($grab) differ from $art"
+[[ $differing == 0 ]] || fail_now "$differing pixels of the picture square ($grab) differ from $art"
 rm -f "$grab"
 kill "$program_pid"
 echo "1 passed, 0 failed"

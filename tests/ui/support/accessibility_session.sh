@@ -24,6 +24,6 @@ start_accessibility_session() {
     # Starts the accessibility bus, as a desktop session does; Qt only waits
     # for it.
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-        fail "no accessibility bus"
+        fail_now "no accessibility bus"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
