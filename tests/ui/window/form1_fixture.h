@@ -83,6 +83,6 @@ std::unique_ptr<QObject> NewForm1LayoutTest();
 std::unique_ptr<QObject> NewForm1ConversionsTest();
 std::unique_ptr<QObject> NewForm1KeysTest();
 std::unique_ptr<QObject> NewForm1FontsTest();
-std::unique_ptr<QObject> NewForm1ReportTest();
 std::unique_ptr<QObject> NewForm1ClipboardTest();
+std::unique_ptr<QObject> NewForm1ReportTest();
 std::unique_ptr<QObject> NewForm1AccessibilityTest();

@@ -35,6 +35,43 @@ private:
     }
 
 private slots:
+    // An overflow is reported, changes neither line nor picture, and the
+    // window goes on working. What the report asks for holds on both sides
+    // of zero: a number out of range, or one whose converted value is.
+    void overflowIsReportedAndWindowKeepsWorking_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("converted value too high") << "1E308" << "T2";
+        QTest::newRow("converted value too low") << "-1E308" << "T2";
+        QTest::newRow("number too high") << "1E309" << "T1";
+        QTest::newRow("number too low") << "-1E309" << "T1";
+    }
+    void overflowIsReportedAndWindowKeepsWorking()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        typeEntry(typed);
+        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, item); });
+        QVERIFY(report.shown);
+        QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
+        QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
+        QVERIFY2(report.informativeText.contains("Arithmetic fault: overflow."), qPrintable(report.informativeText));
+        QVERIFY2(report.informativeText.startsWith(
+                     "The number is too far from zero to convert. Enter a temperature closer to zero."),
+                 qPrintable(report.informativeText));
+        QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
+        QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{"Image2"});
+
+        typeEntry("-40");
+        ChooseMenuItem(*m_form, "T1");
+        QCOMPARE(line(2)->text(), "Celsius=-40" + Degrees);
+        QCOMPARE(visiblePictures(), QStringList{"Image1"});
+    }
+
     // While the report is open, keys and clicks meant for the window do not
     // reach it: a held-down key can neither open a menu nor stack a second
     // report, and a click on Clear clears nothing.
@@ -96,43 +133,6 @@ private slots:
         QCOMPARE(clear->text(QAccessible::Name), "Clear");
         clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(entry()->text(), "");
-        QCOMPARE(visiblePictures(), QStringList{"Image1"});
-    }
-
-    // An overflow is reported, changes neither line nor picture, and the
-    // window goes on working. What the report asks for holds on both sides
-    // of zero: a number out of range, or one whose converted value is.
-    void overflowIsReportedAndWindowKeepsWorking_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("item");
-        QTest::newRow("converted value too high") << "1E308" << "T2";
-        QTest::newRow("converted value too low") << "-1E308" << "T2";
-        QTest::newRow("number too high") << "1E309" << "T1";
-        QTest::newRow("number too low") << "-1E309" << "T1";
-    }
-    void overflowIsReportedAndWindowKeepsWorking()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, item);
-        typeEntry("100");
-        ChooseMenuItem(*m_form, "T2");
-        typeEntry(typed);
-        const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, item); });
-        QVERIFY(report.shown);
-        QCOMPARE(report.title, "Zorvin's Temp Conversion for Orvelle");
-        QVERIFY2(report.text.contains("run-time error"), qPrintable(report.text));
-        QVERIFY2(report.informativeText.contains("Arithmetic fault: overflow."), qPrintable(report.informativeText));
-        QVERIFY2(report.informativeText.startsWith(
-                     "The number is too far from zero to convert. Enter a temperature closer to zero."),
-                 qPrintable(report.informativeText));
-        QCOMPARE(line(1)->text(), "Celsius=100" + Degrees);
-        QCOMPARE(line(2)->text(), "Fahrenheit=212" + Degrees);
-        QCOMPARE(visiblePictures(), QStringList{"Image2"});
-
-        typeEntry("-40");
-        ChooseMenuItem(*m_form, "T1");
-        QCOMPARE(line(2)->text(), "Celsius=-40" + Degrees);
         QCOMPARE(visiblePictures(), QStringList{"Image1"});
     }
 };

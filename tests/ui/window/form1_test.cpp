@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: MIT
 //
 // The real window, driven through its menus: a test class per concern
-// (form1_*_test.cpp), run one after the other in one process. Test functions
-// named on the command line run in the class that has them, and a class that
-// has none of them is left out, so that "form1_test keyboard" runs only the
-// keyboard table. Every other argument goes to every class; a name that no
-// class has does too, where each class fails on it.
+// (form1_*_test.cpp), run one after the other in one process, on QTest's
+// command line as for one class. A test function named on it runs in the
+// class that has it, and a class that has none of them is left out, so that
+// "form1_test keyboard" runs only the keyboard table; every other argument
+// goes to every class (so does a name that no class has, and each class
+// fails on it). -functions and -datatags list every class, and an -o file
+// holds the report of every class.
 #include "form1_fixture.h"
 #include "ui/program/program_exit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -49,6 +52,32 @@ int ListEachClassOnItsOwn(const std::vector<std::unique_ptr<QObject>> &suites, c
     return failed;
 }
 
+// Runs `suite` as QTest::qExec does. QTest writes the file of an -o option
+// ("FILE" or "FILE,FORMAT") anew for each class it runs: here the class
+// writes FILE.part instead, which then goes onto the end of FILE, begun anew
+// by the first class (an XML report thus holds a document per class).
+int RunAppendingOutput(QObject &suite, QStringList arguments, bool first)
+{
+    QStringList files;
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString file = arguments[index].left(arguments[index].lastIndexOf(','));
+        if (arguments[index - 1] == "-o" && file != "-") {
+            files << file;
+            arguments[index].insert(file.size(), ".part");
+        }
+    }
+    const int failed = QTest::qExec(&suite, arguments);
+    for (const QString &file : files) {
+        QFile whole(file);
+        QFile part(file + ".part");
+        if (!whole.open(first ? QIODevice::WriteOnly : QIODevice::Append) || !part.open(QIODevice::ReadOnly) ||
+            whole.write(part.readAll()) < 0)
+            qFatal("cannot append %s to %s", qPrintable(part.fileName()), qPrintable(file));
+        part.remove();
+    }
+    return failed;
+}
+
 } // namespace
 
 // QTEST_MAIN, but for several test classes and for the end of the process on
@@ -57,9 +86,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    // Under Wine the report's overflow rows, run right after its menu
+    // actions (reportHoldsTheMenuActions), found most times that the list
+    // did not show after the report: ChooseMenuItem waited in vain for it to
+    // be exposed. Run first in their class, after the clipboard's, they pass.
     std::vector<std::unique_ptr<QObject>> suites;
     for (auto make : {NewForm1LayoutTest, NewForm1ConversionsTest, NewForm1KeysTest, NewForm1FontsTest,
-                      NewForm1ReportTest, NewForm1ClipboardTest, NewForm1AccessibilityTest})
+                      NewForm1ClipboardTest, NewForm1ReportTest, NewForm1AccessibilityTest})
         suites.push_back(make());
 
     QStringList arguments;
@@ -85,9 +118,13 @@ int main(int argc, char *argv[])
     }
 
     int failed = 0;
-    for (std::size_t index = 0; index < suites.size(); ++index)
-        if (!anyChosen || !chosen[index].isEmpty())
-            failed += QTest::qExec(suites[index].get(), QStringList(arguments.first()) + forEvery + chosen[index]);
+    bool first = true;
+    for (std::size_t index = 0; index < suites.size(); ++index) {
+        if (anyChosen && chosen[index].isEmpty())
+            continue;
+        failed += RunAppendingOutput(*suites[index], QStringList(arguments.first()) + forEvery + chosen[index], first);
+        first = false;
+    }
     // The exit status holds 8 bits; QTest caps a class's count alike.
     return tempconv::ProgramExitStatus(std::min(failed, 127));
 }
