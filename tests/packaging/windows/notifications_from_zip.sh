@@ -6,12 +6,15 @@
 # under Wine: a stand-in uiautomationcore.dll (uia_recorder.cpp) in the
 # prefix's system folder, loaded in place of Wine's own, records every
 # notification the program raises, with the window its element comes from.
-# The program runs all six conversions, Clear, an error report and a
-# conversion after it: each outcome arrives once, with its text, from a
-# shown child window of one pixel of the program's window, and nothing while
-# the report is open. A client that stops listening hears nothing, one that
-# starts again hears the next outcome, and after a failed raise the next
-# outcome is raised anew.
+# The window test uia_notification_test shows, on the window itself, what
+# the program hands over after every command, the child window that serves
+# its element, and how it answers a client that stops listening or a raise
+# that fails. Here the program as users download it finds the system's
+# functions by name and calls them as Windows declares them: a conversion,
+# Clear and a conversion after an error report are each heard once, with
+# their text, kind, processing and activity, from a window of the program's;
+# nothing is heard while the report is open, nor while the system says that
+# no client listens.
 # Usage: notifications_from_zip.sh ZIP SCRATCH_DIR RECORDER_DLL
 set -euo pipefail
 zip=$1 scratch=$2 recorder=$3
@@ -23,11 +26,10 @@ unpack_into_fresh_prefix "$zip" "$scratch"
 cp "$recorder" "$prefix/drive_c/windows/system32/uiautomationcore.dll"
 export WINEDLLOVERRIDES=uiautomationcore=n
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-record=$scratch/notifications.txt not_listening=$scratch/not-listening failing=$scratch/failing
+record=$scratch/notifications.txt not_listening=$scratch/not-listening
 TEMPCONV_UIA_RECORD=$(windows_path "$record")
 TEMPCONV_UIA_NOT_LISTENING=$(windows_path "$not_listening")
-TEMPCONV_UIA_FAILING=$(windows_path "$failing")
-export TEMPCONV_UIA_RECORD TEMPCONV_UIA_NOT_LISTENING TEMPCONV_UIA_FAILING
+export TEMPCONV_UIA_RECORD TEMPCONV_UIA_NOT_LISTENING
 : >"$record"
 
 start_program "$prefix" "$folder/zorvin-temp-conversion.exe"
@@ -76,11 +78,6 @@ convert_and_expect() { # TEXT PLACE OUTCOME VALUE HEARD
 }
 
 convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
-convert_and_expect 100 2 "Celsius=100$d, Fahrenheit=212$d" 212 yes
-convert_and_expect 273.15 3 "Kelvin=273$d, Celsius=0$d" 0 yes
-convert_and_expect 37 4 "Celsius=37$d, Kelvin=310$d" 310 yes
-convert_and_expect 283.15 5 "Kelvin=283$d, Fahrenheit=50$d" 50 yes
-convert_and_expect 212 6 "Fahrenheit=212$d, Kevin=373$d" 373 yes
 clear_window
 expected+=("Cleared")
 wait_for_notifications ${#expected[@]} "Clear"
@@ -92,43 +89,29 @@ report=$(wait_for_report "1E309")
 (($(notifications) == ${#expected[@]})) || fail_now "$(notifications) notifications while the report is open, expected ${#expected[@]}"
 dismiss_report "$report"
 kill -0 "$program_pid" 2>/dev/null || fail_now "the program ended after the report"
-convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
+convert_and_expect 100 2 "Celsius=100$d, Fahrenheit=212$d" 212 yes
 
-# The client stops listening: nothing is raised; it listens again: the next
-# outcome is heard.
+# The system says that no client listens: the program asks it, and raises
+# nothing.
 touch "$not_listening"
 convert_and_expect 37 4 "" 310 no
-rm "$not_listening"
-convert_and_expect 100 2 "Celsius=100$d, Fahrenheit=212$d" 212 yes
-# A raise that fails, and the next one after it.
-touch "$failing"
-convert_and_expect 37 4 "Celsius=37$d, Kelvin=310$d" 310 yes
-rm "$failing"
-convert_and_expect 212 1 "Fahrenheit=212$d, Celsius=100$d" 100 yes
 close_program
 
-# Each outcome once, in order, with the kind (ActionCompleted, 2) and the
-# processing (ImportantMostRecent, 1) of a command's outcome, one activity,
-# from a shown child window of one pixel, disabled and transparent to the
-# pointer, whose parent is the program's window.
+# Each outcome once, in order, handed to the system's function as a command's
+# outcome (kind ActionCompleted, 2; processing ImportantMostRecent, 1): the
+# program's own declaration of the function, which the window test shares,
+# against Windows'. With the program's one activity, from a window whose
+# parent is the program's window.
 cat "$record"
 mapfile -t lines < <(grep '^notification' "$record")
 ((${#lines[@]} == ${#expected[@]})) || fail_now "${#lines[@]} notifications, expected ${#expected[@]}"
 for index in "${!lines[@]}"; do
-    IFS=$'\t' read -r _ text kind processing activity window parent size style extended visible outcome <<<"${lines[index]}"
+    IFS=$'\t' read -r _ text kind processing activity window parent <<<"${lines[index]}"
     what="notification $((index + 1)) ('$text')"
     [[ $text == "${expected[index]}" ]] || fail_now "$what: expected '${expected[index]}'"
     [[ $kind == 2 && $processing == 1 ]] || fail_now "$what: kind $kind, processing $processing"
     [[ $activity == CommandOutcome ]] || fail_now "$what: activity '$activity'"
     [[ $window != 0 ]] || fail_now "$what: no window behind the element"
     [[ $parent == "$title" ]] || fail_now "$what: the window's parent is '$parent', not the program's window"
-    [[ $size == 1x1 ]] || fail_now "$what: window of $size pixels"
-    # WS_CHILD, WS_VISIBLE and WS_DISABLED; WS_EX_TRANSPARENT.
-    (((0x$style & 0x58000000) == 0x58000000)) || fail_now "$what: window style $style"
-    (((0x$extended & 0x20) == 0x20)) || fail_now "$what: extended window style $extended"
-    [[ $visible == 1 ]] || fail_now "$what: window not visible"
-    expected_outcome=raised
-    ((index == ${#lines[@]} - 2)) && expected_outcome=failed
-    [[ $outcome == "$expected_outcome" ]] || fail_now "$what: $outcome, expected $expected_outcome"
 done
 echo "1 passed, 0 failed"

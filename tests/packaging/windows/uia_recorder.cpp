@@ -5,13 +5,13 @@
 // system folder in place of Wine's own (which lacks the notification), so
 // that the real program hands its notifications to a client the test can
 // read. Each notification is written as one line to the file that
-// TEMPCONV_UIA_RECORD names: its text, kind, processing and activity, and of
-// the window that serves its element (found as a client finds it: through
-// the element's host provider and its native window handle) the handle, its
-// parent's title, size, styles and visibility. A client listens unless the
-// file TEMPCONV_UIA_NOT_LISTENING names exists, and a raise fails while the
-// file TEMPCONV_UIA_FAILING names exists. Qt's own bridge loads the same DLL
-// and finds the functions it needs here too, answered as nothing done.
+// TEMPCONV_UIA_RECORD names: its text, kind, processing and activity, as
+// Windows' own function takes them, and of the window that serves its element
+// (found as a client finds it: through the element's host provider and its
+// native window handle) the handle and its parent's title.
+// A client listens unless the file TEMPCONV_UIA_NOT_LISTENING names exists.
+// Qt's own bridge loads the same DLL and finds the functions it needs here
+// too, answered as nothing done.
 #include "ui/accessibility/uia_element_windows.h"
 
 #include <windows.h>
@@ -100,14 +100,6 @@ HWND WindowOf(IRawElementProviderSimple *element)
     return SUCCEEDED(result) && handle.vt == VT_I4 ? reinterpret_cast<HWND>(LONG_PTR(handle.lVal)) : nullptr;
 }
 
-// printf's formatting, for the numbers of a line.
-template <typename... Values> std::string Format(const char *format, Values... values)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
 void Record(const std::string &line)
 {
     const std::wstring path = Setting(L"TEMPCONV_UIA_RECORD");
@@ -129,27 +121,18 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
 }
 
 // One tab-separated line: "notification", text, kind, processing, activity,
-// window handle, its parent's title, width x height, style, extended style,
-// visible (1 or 0), and "failed" where the raise is made to fail.
+// window handle, its parent's title.
 __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *element, int kind,
                                                                int processing, BSTR text, BSTR activity)
 {
-    const bool failing = MarkerExists(L"TEMPCONV_UIA_FAILING");
     const HWND window = WindowOf(element);
     const HWND parent = window ? GetParent(window) : nullptr;
     wchar_t title[256] = {};
     const int titleLength = parent ? GetWindowTextW(parent, title, 256) : 0;
-    RECT place{};
-    if (window)
-        GetWindowRect(window, &place);
-    const auto style = [window](int which) { return window ? static_cast<unsigned long>(GetWindowLongW(window, which)) : 0ul; };
-    Record("notification\t" + Utf8(text) + "\t" + Format("%d\t%d", kind, processing) + "\t" + Utf8(activity) + "\t" +
-           Format("%llx", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window))) + "\t" +
-           Utf8(title, titleLength) + "\t" +
-           Format("%ldx%ld\t%08lx\t%08lx\t%d\t%s\n", place.right - place.left, place.bottom - place.top,
-                  style(GWL_STYLE), style(GWL_EXSTYLE), window && IsWindowVisible(window) ? 1 : 0,
-                  failing ? "failed" : "raised"));
-    return failing ? E_FAIL : S_OK;
+    Record("notification\t" + Utf8(text) + "\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" +
+           Utf8(activity) + "\t" + std::to_string(reinterpret_cast<UINT_PTR>(window)) + "\t" +
+           Utf8(title, titleLength) + "\n");
+    return S_OK;
 }
 
 __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple **provider)
