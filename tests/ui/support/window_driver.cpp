@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef TEMPCONV_WAYLAND_CLIENT
+#include <wayland-client-core.h>
+#endif
+
 namespace tempconv::testing {
 
 namespace {
@@ -91,6 +95,34 @@ bool ClickKey(QWindow &window, QKeyCombination key)
     if (!QTest::qWaitFor([&] { return release.seen || !target || !target->isVisible() || UnderABox(*target); }))
         QTest::qFail("the key never reached the window", __FILE__, __LINE__);
     return held;
+}
+
+// Lets the window take in all that the window system has told it so far, as
+// it has before a person's next key. A Wayland compositor may hand the
+// keyboard to a list that opens (weston 14 does, as the desktops do; weston
+// 10 keeps it on the window), and Qt acts on such a hand-over only once a
+// round trip of its own to the compositor has come back, by comparing where
+// the keyboard is then with the focus window it has at that moment. A key
+// that closes the list while that round trip is out makes its return take
+// the focus from the window, and the compositor's handing the keyboard back
+// is then compared with a focus that Qt has not yet taken away: the window
+// stays without the keyboard for good (the same in Qt 6.4 and 6.8; a person's
+// next key comes long after the round trip). Two round trips: the first
+// brings what the compositor has said, the second the answer to the round
+// trip that Qt may have started on it. Qt 6.4 offers no handle on its
+// connection; Debian 12's weston 10, which it runs on here, hands nothing
+// over to wait for.
+void TakeInTheWindowSystemsAnswers()
+{
+#if defined(TEMPCONV_WAYLAND_CLIENT) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const auto *wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    if (!wayland)
+        return;
+    for (int trip = 0; trip < 2; ++trip) {
+        wl_display_roundtrip(wayland->display());
+        QCoreApplication::processEvents();
+    }
+#endif
 }
 
 // The compositor module takes Linux's input code of the left button
@@ -268,12 +300,21 @@ void ChooseMenuItem(QMainWindow &window, const QString &itemName)
 
 void MovePointer(QWidget &window, QPoint point)
 {
-    // The compositor's own pointer would otherwise leave the window again
-    // from wherever it rests, and take the hover away.
-    if (OnCompositor())
-        QVERIFY(PointOnCompositor(window, point));
-    else
+    if (!OnCompositor()) {
         QTest::mouseMove(window.windowHandle(), point);
+        return;
+    }
+    // The compositor's own pointer would otherwise leave the window again
+    // from wherever it rests, and take the hover away. It comes onto the
+    // point as a person's pointer does, moving, its last step from beside
+    // the point: a compositor tells a window that the pointer entered it,
+    // and where, and weston 10 then told the same point again as a motion,
+    // but weston 14 does not, and a menu bar highlights the item under the
+    // pointer only on a motion. So the pointer first enters the window beside
+    // the point, and once the window knows it is there, moves onto the point.
+    QVERIFY(PointOnCompositor(window, point - QPoint(1, 0)));
+    QVERIFY2(QTest::qWaitFor([&] { return window.underMouse(); }), "the pointer never entered the window");
+    QVERIFY(PointOnCompositor(window, point));
 }
 
 void PressKeys(QMainWindow &mainWindow, const QString &keys)
@@ -292,10 +333,13 @@ void PressKeys(QMainWindow &mainWindow, const QString &keys)
         ClickKey(*window, combination);
         if (QTest::currentTestFailed())
             return;
-        // A list that the key opened is on screen before the next key, as a
-        // person sees it before pressing on.
-        if (QWidget *list = QApplication::activePopupWidget())
+        // A list that the key opened is on screen, and has the keyboard where
+        // the window system gives it one, before the next key, as a person
+        // sees it before pressing on.
+        if (QWidget *list = QApplication::activePopupWidget()) {
             QVERIFY2(QTest::qWaitForWindowExposed(list), qPrintable("the list is not shown after " + key));
+            TakeInTheWindowSystemsAnswers();
+        }
     }
 }
 
