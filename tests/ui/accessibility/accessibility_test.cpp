@@ -202,6 +202,24 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(picture(slot))->state().invisible, slot != shown);
     }
 
+    // Qt gives a result line its tooltip, the caption, as its description
+    // and tells no change of it; from Qt 6.8 on, whose bridge sends the new
+    // text, each line tells of it itself, so that a screen reader's review
+    // does not read an emptied line by the caption before.
+    void resultLinesTellOfTheirNewDescription()
+    {
+        constexpr int changesPerLine = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 1 : 0;
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        sentEvents.clear();
+        ChooseMenuItem(*m_form, "T7");
+        for (const char *name : {"Label1", "Label2"}) {
+            auto *line = m_form->findChild<QLabel *>(name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description), "");
+            QCOMPARE(eventsFor(line, QAccessible::DescriptionChanged), changesPerLine);
+        }
+    }
+
     // Qt's cache holds one interface for the entry: among every interface it
     // has handed out in this run, from the first of its numbers on, only the
     // entry's own answers for the entry.
