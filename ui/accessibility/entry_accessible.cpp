@@ -14,6 +14,7 @@ void EntryAccessible::install()
     QAccessible::installFactory(&EntryAccessible::create);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 // Where the entry's description is held.
 constexpr char DescriptionProperty[] = "tempconvAccessibleDescription";
@@ -23,6 +24,7 @@ void EntryAccessible::setDescription(QWidget &entry, const QString &description)
 {
     entry.setProperty(DescriptionProperty, description);
 }
+#endif
 
 // Asked before Qt's own factory, first with the entry's own class: Qt's
 // interface for a line edit is then never made for the entry.
@@ -56,9 +58,11 @@ QString EntryAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value && !lineEdit()->text().isEmpty())
         return lineEdit()->text();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (const QString description = lineEdit()->property(DescriptionProperty).toString();
         t == QAccessible::Description && !description.isEmpty())
         return description;
+#endif
     return QAccessibleWidget::text(t);
 }
 

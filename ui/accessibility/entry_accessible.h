@@ -26,12 +26,14 @@ public:
     // Makes the program's entry answer through this interface.
     static void install();
 
-    // The entry's description, which tells what the last command did
-    // (result_announcement.h). Held apart from the widget's own description,
-    // whose setter always tells Qt's accessibility bridge of the change,
-    // which from Qt 6.8 on a screen reader speaks: here the caller tells of
-    // the change itself, only where it is to be heard.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The entry's description, which tells what the last command did on Qt
+    // 6.4 (result_announcement.h). Held apart from the widget's own
+    // description, whose setter always tells Qt's accessibility bridge of the
+    // change: here the caller tells of the change itself, only where it is to
+    // be heard.
     static void setDescription(QWidget &entry, const QString &description);
+#endif
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;

@@ -14,13 +14,14 @@ class QWidget;
 
 namespace tempconv {
 
-// Tells a screen reader what a command did, without a control of its own:
-// the outcome becomes the accessible description of the entry, the one
-// control that holds the keyboard focus. A screen reader reads the
-// description with the entry when the focus comes back to it from a menu, and
-// when the user asks where the focus is; when the focus stays on the entry (a
-// shortcut), it speaks the changed description at once. The result lines
-// themselves are labels, whose changes screen readers do not speak.
+// Tells a screen reader what a command did, without a control of its own,
+// as something said of the entry, the one control that holds the keyboard
+// focus. On Qt 6.8 the outcome is announced; on Qt 6.4, which cannot announce,
+// it becomes the entry's accessible description, which a screen reader reads
+// with the entry when the focus comes back to it from a menu and when the user
+// asks where the focus is, and speaks at once when it changes while the focus
+// stays (result_announcement.cpp tells why each Qt takes its path). The result
+// lines themselves are labels, whose changes screen readers do not speak.
 //
 // A list opened by F10 or by the mouse leaves the keyboard focus in the entry
 // while the screen reader follows its items; when a command is chosen from
@@ -52,14 +53,16 @@ public:
     void announceCleared();
     // Before an error is reported: the report says what happened, and the
     // results of an earlier entry must not come back with the focus as if
-    // they were new.
+    // they were new (on Qt 6.4, where they are the entry's description).
     void withdraw();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void describe(const QString &text);
+    // Each outcome, e.g. "Cleared", heard once.
+    void tell(const QString &outcome);
+    void tellFocusIsBack();
     // The slots hidden first, the one shown last.
     void tellOfChangedPictures();
 
@@ -67,17 +70,19 @@ private:
     void markForThisInput(bool &mark);
 
     QWidget &m_entry;
-    // What the entry's description says now.
-    QString m_description;
     // Deleted before the entry, with the window.
     std::array<QPointer<QWidget>, PictureSlotCount> m_pictures;
     // As screen readers were last told.
     std::array<bool, PictureSlotCount> m_picturesShown{};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // What the entry's description says now.
+    QString m_description;
     // Set while a menu choice that has just handed the focus back to the
     // entry runs its command: the screen reader then reads the new
     // description with the entry, and hearing it a second time as a change
     // would cut that reading short.
     bool m_focusBackFromMenu = false;
+#endif
     // Set while a choice from a list that was opened by F10 or the mouse runs
     // its command: the keyboard focus never left the entry, but the screen
     // reader followed the list's items and is told that the focus is back.

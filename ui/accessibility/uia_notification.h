@@ -4,8 +4,9 @@
 // What screen readers on Windows hear of a command's outcome. They read the
 // program through UI Automation, which Qt's Windows bridge serves, and that
 // bridge passes no change of an accessible description on: the outcome,
-// which screen readers on Linux hear as the entry's new description, would go
-// unheard. It is handed to them as a notification of its own instead.
+// which on Qt 6.4 screen readers on Linux hear as the entry's new
+// description, would go unheard. It is handed to them as a notification of
+// its own instead.
 #pragma once
 
 class QString;

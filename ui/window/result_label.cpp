@@ -6,6 +6,7 @@
 #include "ui/window/tooltip_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -132,6 +133,16 @@ void ResultLabel::setCaption(const QString &caption)
     setText(shown);
     setToolTip(caption);
     setAccessibleName(caption);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt gives a label its tooltip as its accessible description but tells
+    // no change of a tooltip. Orca 48 keeps the description it has read and
+    // reviews a label without a name by it: after Clear, its review of the
+    // window would read the emptied line as the caption before. Qt 6.4's
+    // bridge would send the change with the object's path in place of the
+    // text, and Orca 43 reviews the lines rightly without it.
+    QAccessibleEvent describedAnew(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&describedAnew);
+#endif
 }
 
 QString ResultLabel::textToCopy() const

@@ -28,10 +28,15 @@ namespace {
 
 const QString Degrees = QStringLiteral(" \u00B0");
 
+// Qt 6.8 announces each outcome, and the entry keeps no description; Qt 6.4,
+// which cannot announce, makes each outcome the entry's description.
+constexpr bool OutcomeAnnounced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 struct SentEvent {
     QObject *object;
     QAccessible::Event type;
     bool visibilityChanged;
+    QString announced;
 };
 
 std::vector<SentEvent> sentEvents;
@@ -40,7 +45,12 @@ void Record(QAccessibleEvent *event)
 {
     const bool visibility = event->type() == QAccessible::StateChanged &&
                             static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().invisible;
-    sentEvents.push_back({event->object(), event->type(), visibility});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    sentEvents.push_back({event->object(), event->type(), visibility, announced});
 }
 
 } // namespace
@@ -66,6 +76,15 @@ private:
         return int(std::count_if(sentEvents.begin(), sentEvents.end(),
                                  [&](const SentEvent &sent) { return sent.object == object && sent.type == type; }));
     }
+    // What the entry announced, in order.
+    QStringList announcements()
+    {
+        QStringList announced;
+        for (const SentEvent &sent : sentEvents)
+            if (sent.object == entry() && !sent.announced.isEmpty())
+                announced << sent.announced;
+        return announced;
+    }
 
 private slots:
     // Qt's bridge switches accessibility on once it has reached the bus.
@@ -89,8 +108,8 @@ private slots:
         m_guard.reset();
     }
 
-    // Both lines become the entry's description, and a change of it is
-    // announced, also when a repeated command leaves the lines as they were.
+    // Both lines are told, also when a repeated command leaves the lines as
+    // they were: announced, or as the entry's description.
     void conversionIsAnnouncedEachTime_data()
     {
         QTest::addColumn<QString>("typed");
@@ -106,22 +125,23 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, item);
         QFETCH(QString, announced);
-        // A choice from a list hands the focus back to the entry, and a
-        // screen reader reads the new description with it. Qt 6.4's bridge
-        // makes nothing a screen reader speaks of a change of description,
-        // so there the change is told as well; Qt 6.8's sends its text, which
-        // would be heard a second time.
-        constexpr int changesPerChoice = QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ? 1 : 0;
+        // A choice from a list hands the focus back to the entry, which a
+        // screen reader reads (on Qt 6.4 with its new description).
         typeEntry(typed);
         sentEvents.clear();
-        ChooseMenuItem(*m_form, item);
-        QCOMPARE(description(), announced);
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), changesPerChoice);
-        QCOMPARE(eventsFor(entry(), QAccessible::Focus), 1);
-        ChooseMenuItem(*m_form, item);
-        QCOMPARE(description(), announced);
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 2 * changesPerChoice);
-        QCOMPARE(eventsFor(entry(), QAccessible::Focus), 2);
+        for (int choice = 1; choice <= 2; ++choice) {
+            ChooseMenuItem(*m_form, item);
+            QCOMPARE(eventsFor(entry(), QAccessible::Focus), choice);
+            if (OutcomeAnnounced) {
+                QCOMPARE(announcements(), QStringList(choice, announced));
+                QCOMPARE(description(), "");
+                QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 0);
+            } else {
+                QCOMPARE(announcements(), QStringList());
+                QCOMPARE(description(), announced);
+                QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), choice);
+            }
+        }
     }
 
     void clearIsAnnounced()
@@ -130,13 +150,15 @@ private slots:
         ChooseMenuItem(*m_form, "T2");
         sentEvents.clear();
         ChooseMenuItem(*m_form, "T7");
-        QCOMPARE(description(), "Cleared");
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 1);
+        QCOMPARE(announcements(), OutcomeAnnounced ? QStringList{"Cleared"} : QStringList());
+        QCOMPARE(description(), OutcomeAnnounced ? "" : "Cleared");
+        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), OutcomeAnnounced ? 0 : 1);
     }
 
     // A list opened by the mouse (or F10) leaves the keyboard focus in the
     // entry; after a command chosen from it, screen readers hear that the
-    // focus is there, with the new results as its description.
+    // focus is there, and then the new results: announced, or with the entry
+    // as its description, which no change told after the focus repeats.
     void focusIsBackInTheEntryAfterAChoiceFromAList()
     {
         typeEntry("212");
@@ -150,10 +172,14 @@ private slots:
         QVERIFY(std::none_of(focus, sentEvents.end(), [&](const SentEvent &sent) {
             return sent.object == entry() && sent.type == QAccessible::DescriptionChanged;
         }));
+        if (OutcomeAnnounced)
+            QVERIFY(std::any_of(focus, sentEvents.end(),
+                                [&](const SentEvent &sent) { return sent.object == entry() && !sent.announced.isEmpty(); }));
     }
 
     // The report says what happened; the earlier results, which no longer
-    // belong to the entry's text, are taken back before it opens.
+    // belong to the entry's text, are taken back before it opens (on Qt 6.4,
+    // where they are its description), and nothing is announced.
     void errorTakesTheAnnouncementBack()
     {
         typeEntry("100");
@@ -163,7 +189,8 @@ private slots:
         const auto report = DismissReportDuring([&] { ChooseMenuItem(*m_form, "T2"); });
         QVERIFY(report.shown);
         QCOMPARE(description(), "");
-        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), 1);
+        QCOMPARE(announcements(), QStringList());
+        QCOMPARE(eventsFor(entry(), QAccessible::DescriptionChanged), OutcomeAnnounced ? 0 : 1);
     }
 
     // Each slot whose visibility a command changed says so, the shown one
@@ -200,6 +227,24 @@ private slots:
         const int shown = item == "T7" ? 1 : item.mid(1).toInt();
         for (int slot = 1; slot <= 6; ++slot)
             QCOMPARE(QAccessible::queryAccessibleInterface(picture(slot))->state().invisible, slot != shown);
+    }
+
+    // Qt gives a result line its tooltip, the caption, as its description
+    // and tells no change of it; from Qt 6.8 on, whose bridge sends the new
+    // text, each line tells of it itself, so that a screen reader's review
+    // does not read an emptied line by the caption before.
+    void resultLinesTellOfTheirNewDescription()
+    {
+        constexpr int changesPerLine = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 1 : 0;
+        typeEntry("100");
+        ChooseMenuItem(*m_form, "T2");
+        sentEvents.clear();
+        ChooseMenuItem(*m_form, "T7");
+        for (const char *name : {"Label1", "Label2"}) {
+            auto *line = m_form->findChild<QLabel *>(name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description), "");
+            QCOMPARE(eventsFor(line, QAccessible::DescriptionChanged), changesPerLine);
+        }
     }
 
     // Qt's cache holds one interface for the entry: among every interface it

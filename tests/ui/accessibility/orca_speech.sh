@@ -7,11 +7,32 @@
 # speech is read from its debug log, written through a pseudo-terminal so
 # that it comes line by line; no sound is made. Each step waits for what it
 # expects to be said, up to a generous limit, and prints what was said.
+# Usage: orca_speech.sh PROGRAM QT_VERSION    (the Qt the program was built with)
 set -euo pipefail
 program=$1
+qt_version=$2
 title="Zorvin's Temp Conversion for Orvelle"
 source "$(dirname "$0")/../support/accessibility_session.sh"
 start_accessibility_session
+
+# Orca releases word a few things differently, each in a form of its own as
+# heard from it: the window's title, the echo of a typed character, a push
+# button. A release whose forms have not been heard here fails, rather than
+# being matched loosely.
+orca_release=$(orca --version | grep -oE '[0-9]+' | head -n 1)
+case $orca_release in
+    43) window_said="$title frame." echo_after=" " ok_said="OK push button." ;;
+    48) window_said="$title frame" echo_after="" ok_said="OK button." ;;
+    *) fail "what Orca $orca_release says has not been heard here: add its forms" ;;
+esac
+# Where the outcome is the entry's description (Qt 6.4), where-am-I reads it
+# again with the entry; where it is announced (Qt 6.8), where-am-I reads the
+# entry alone (result_announcement.cpp).
+if [[ $(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1) == 6.8 ]]; then
+    where_am_i_repeats=0
+else
+    where_am_i_repeats=1
+fi
 
 log=$private_home/orca.log
 script -qfec "echo \$\$ >'$private_home/orca.pid'; exec orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
@@ -89,10 +110,10 @@ not_said() {
 
 program_pid=
 step "Orca starts" "" "Screen reader on."
-step "the program starts" "start" "$title frame." "Temperature text."
+step "the program starts" "start" "$window_said" "Temperature text."
 
 results="Fahrenheit=212 °, Celsius=100 °"
-step "typing 212" "type:212" "2 "
+step "typing 212" "type:212" "2$echo_after"
 # Orca hears each key before the program does, so a key pressed before a
 # menu has opened may reach the entry instead: each step waits for the menu.
 # Each outcome is heard once: Orca speaks in order, so an outcome said twice
@@ -105,16 +126,21 @@ said_before=$converted_at
 said_times "$results" 1 "the conversion, up to the next menu"
 step "the same conversion again (Return)" "Return" "$results"
 converted_at=$said_before
-step "where am I" "KP_Enter" "Temperature text." "212." "$results"
+repeated=()
+((where_am_i_repeats == 0)) || repeated=("$results")
+step "where am I" "KP_Enter" "Temperature text." "212." "${repeated[@]}"
 said_before=$converted_at
-said_times "$results" 2 "the same conversion again, and where am I"
+said_times "$results" $((1 + where_am_i_repeats)) "the same conversion again, and where am I"
 step "menu bar (Alt)" "alt" "~Temp. Conversion"
 step "menu bar (Right)" "Right" "~Clear"
 step "Clear (Return)" "Return" "Cleared"
 cleared_at=$said_before
-step "where am I after Clear" "KP_Enter" "Temperature text." "Cleared."
+repeated=()
+((where_am_i_repeats == 0)) || repeated=("Cleared.")
+step "where am I after Clear" "KP_Enter" "Temperature text." "${repeated[@]}"
 said_before=$cleared_at
 said_times "Cleared" 1 "Clear, and where am I after it"
+said_times "Cleared." $where_am_i_repeats "Clear, and where am I after it"
 
 # Flat review (keypad 8 for the line under review, then 9 for each next
 # line, both with NumLock off, as Orca's users press them) goes down the
@@ -128,7 +154,7 @@ step "flat review after Clear (the entry's line)" "KP_Up" "Temperature"
 step "flat review (next line)" "KP_Page_Up" "A thermometer"
 step "leaving flat review" "KP_Subtract" "Leaving flat review."
 step "selecting the entry's text (Ctrl+A)" "ctrl+a" "~control"
-step "typing 100 over it" "type:100" "0 "
+step "typing 100 over it" "type:100" "0$echo_after"
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "menu (Down)" "Down" "~Celsius to Fahrenheit"
 step "conversion from the menu (Return)" "Return" "Celsius=100 °, Fahrenheit=212 °"
@@ -142,11 +168,13 @@ step "flat review (next line)" "KP_Page_Up" "A sunny summer day"
 step "leaving flat review" "KP_Subtract" "Leaving flat review."
 
 step "selecting the entry's text (Ctrl+A)" "ctrl+a" "~control"
-step "typing 1E308 over it" "type:1E308" "8 "
+step "typing 1E308 over it" "type:1E308" "8$echo_after"
 step "menu (F10)" "F10" "~Fahrenheit to Celsius"
 step "menu (Down)" "Down" "~Celsius to Fahrenheit"
-step "overflow (Return)" "Return" "alert $title." "~A run-time error occurred." "~Arithmetic fault: overflow." \
-    "OK push button."
+report="A run-time error occurred. The number is too far from zero to convert. Enter a temperature closer to zero."
+report+=" Arithmetic fault: overflow."
+step "overflow (Return)" "Return" "alert $title." "$report" "$ok_said"
+reported_at=$said_before
 step "error report dismissed (Return)" "Return" "Temperature text." "1E308."
 dismissed_at=$said_before
 # Orca speaks in order: whatever the dismissal brought would be said before
@@ -154,6 +182,8 @@ dismissed_at=$said_before
 step "where am I after the error" "KP_Enter" "Temperature text." "1E308."
 said_before=$dismissed_at
 not_said "Fahrenheit=" "error report dismissed, and where am I after it"
+said_before=$reported_at
+said_times "$report" 1 "the error report, up to where am I after it"
 
 [[ $failures -eq 0 ]] || fail_now "$failures steps failed"
 echo "all steps passed"
