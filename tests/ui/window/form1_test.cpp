@@ -86,10 +86,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
-    // Under Wine the report's overflow rows, run right after its menu
-    // actions (reportHoldsTheMenuActions), found most times that the list
-    // did not show after the report: ChooseMenuItem waited in vain for it to
-    // be exposed. Run first in their class, after the clipboard's, they pass.
     std::vector<std::unique_ptr<QObject>> suites;
     for (auto make : {NewForm1LayoutTest, NewForm1ConversionsTest, NewForm1KeysTest, NewForm1FontsTest,
                       NewForm1ClipboardTest, NewForm1ReportTest, NewForm1AccessibilityTest})
