@@ -160,9 +160,22 @@ run_in_root() { # THROWAWAY AS_ROOT COMMAND...
     local folder clone
     folder=$(pwd -P)
     clone=$(git -C "$folder" rev-parse --show-toplevel 2>/dev/null || echo "$folder")
-    exec unshare --mount --pid --fork --kill-child --propagation private -- \
+    # unshare ignores Ctrl+C and termination while it waits, and the first
+    # process of a process namespace ignores what it has no handler for: so
+    # they end the namespace from here, killing unshare, whose child, and
+    # with it every process inside, is then killed too (--kill-child).
+    local namespace= status
+    trap '[[ -z $namespace ]] || kill -KILL "$namespace" 2>/dev/null' INT TERM HUP
+    unshare --mount --pid --fork --kill-child --propagation private -- \
         "$BASH" -c "$(declare -f enter_root); enter_root \"\$@\"" enter_root \
-        "$entry/fs" "$throwaway" "$uid" "$gid" "$clone" "$folder" "$@"
+        "$entry/fs" "$throwaway" "$uid" "$gid" "$clone" "$folder" "$@" <&0 &
+    namespace=$!
+    wait "$namespace" && status=0 || status=$?
+    # A signal ends the wait early; unshare's own status comes after it.
+    while kill -0 "$namespace" 2>/dev/null; do
+        wait "$namespace" && status=0 || status=$?
+    done
+    exit "$status"
 }
 
 # Inside the new namespaces: mounts, then the command as the caller.

@@ -12,7 +12,9 @@
 #   the disk says which, and how to retry; nothing half-made is left, a root
 #   left half-made by an earlier maker among it;
 # - a root made replaces the roots of older package lists;
-# - the machine's apt configuration is as it was.
+# - the machine's apt configuration is as it was;
+# - a command in the root gives its status back, and stopped from outside
+#   leaves nothing running or mounted.
 # Usage: check_debian13_root.sh SCRIPT SCRATCH_DIR    (as root)
 set -euo pipefail
 source "$(dirname "$0")/check_lib.sh"
@@ -25,6 +27,34 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 real=$("$script" path)
 real_entry=$(dirname "$real")
+
+# A command in the root: its status comes back; stopped from outside, as
+# a closed terminal or a time limit stops it (Ctrl+C takes the same way),
+# nothing of it is left running or mounted.
+"$script" run bash -c 'exit 7' && status=0 || status=$?
+expect_equal "the status of a command in the root" 7 "$status"
+mounts_of_roots() { findmnt -rn -o TARGET | grep -c -E 'debian13|throwaway' || true; }
+mounts_before=$(mounts_of_roots)
+# (A shell leaves SIGINT ignored in what it starts in the background, so a
+# script cannot send it as a terminal does; the same trap takes it.)
+for signal in TERM HUP; do
+    "$script" run --throwaway sleep 2999.5 2>/dev/null &
+    runner=$!
+    for _ in $(seq 600); do pgrep -f '^sleep 2999.5' >/dev/null && break; sleep 0.1; done
+    kill -"$signal" "$runner"
+    for _ in $(seq 600); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$runner" 2>/dev/null; then
+        fail "debian13-root.sh run did not end on SIG$signal"
+        pkill -KILL -P "$runner" || true
+        kill -KILL "$runner"
+    fi
+    wait "$runner" || true
+    if pgrep -f '^sleep 2999.5' >/dev/null; then
+        fail "a command in the root outlived SIG$signal"
+        pkill -KILL -f '^sleep 2999.5'
+    fi
+    expect_equal "mounts after SIG$signal" "$mounts_before" "$(mounts_of_roots)"
+done
 
 rm -rf "$scratch"
 mkdir -p "$scratch/bin"
