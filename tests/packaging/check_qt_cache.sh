@@ -48,9 +48,15 @@ grep -q 'PACKAGE_VERSION "6.99.0"' "$entry"/lib/cmake/Qt6/Qt6ConfigVersion*.cmak
 "$script" --check >/dev/null 2>&1 && fail "an entry whose Qt says another version was used"
 rm -rf "$entry"
 
-# A download that fails: apt-get answers as it does without a network.
+# A download that fails: apt-get answers as it does without a network, but
+# still reads this machine's own configuration, which needs none.
 mkdir -p "$scratch/offline"
-printf '#!/bin/sh\necho "E: could not resolve deb.debian.org" >&2\nexit 100\n' >"$scratch/offline/apt-get"
+cat >"$scratch/offline/apt-get" <<EOF
+#!/bin/sh
+case " \$* " in *" indextargets "*) exec $(command -v apt-get) "\$@" ;; esac
+echo "E: could not resolve archive.invalid" >&2
+exit 100
+EOF
 chmod +x "$scratch/offline/apt-get"
 if message=$(PATH=$scratch/offline:$PATH "$script" 2>&1 >/dev/null); then
     fail "the build went on without the source"

@@ -52,7 +52,9 @@ make_source() { # FOLDER LEAVE_OUT...
     mkdir -p "$folder/bin"
     cat >"$folder/bin/apt-get" <<EOF
 #!/bin/sh
-# "update" succeeds; "source" unpacks the stand-in where it is run.
+# "update" succeeds; "source" unpacks the stand-in where it is run; the
+# machine's own configuration is read as ever.
+case " \$* " in *" indextargets "*) exec $(command -v apt-get) "\$@" ;; esac
 for argument; do
     [ "\$argument" = source ] && exec cp -r "$folder/qt6-base-test" .
 done
