@@ -15,11 +15,7 @@ cpack=$1 build=$2 scratch=$3 version=$4 fortify_probe=${5:-}
 package=zorvin-temp-conversion
 app_id=org.zorvin.TempConversion
 
-rm -rf "$scratch"
-cpack_output=$("$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" 2>&1) ||
-    { fail "cpack failed:"$'\n'"$cpack_output"; finish; }
-deb=$scratch/${package}_${version}_$(dpkg --print-architecture).deb
-[[ -f "$deb" ]] || { fail "cpack made no $(basename "$deb")"; finish; }
+make_debian_package "$cpack" "$build" "$scratch" "$version"
 
 while IFS='|' read -r field expected; do
     expect_equal "control field $field" "$expected" "$(dpkg-deb -f "$deb" "$field")"

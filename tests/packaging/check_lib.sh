@@ -94,6 +94,17 @@ xml_text() { # FILE TAG
     sed -n 's:.*<'"$2"'[^>]*>\(.*\)</'"$2"'>.*:\1:p' "$1" | head -n 1
 }
 
+# Makes the Debian package with CPack from the build's install rules, in
+# SCRATCH_DIR made anew, and sets deb to its path; a package not made ends the
+# check.
+make_debian_package() { # CPACK BUILD_DIR SCRATCH_DIR VERSION
+    local output
+    rm -rf "$3"
+    output=$("$1" -G DEB --config "$2/CPackConfig.cmake" -B "$3" 2>&1) || { fail "cpack failed:"$'\n'"$output"; finish; }
+    deb=$3/zorvin-temp-conversion_$4_$(dpkg --print-architecture).deb
+    [[ -f $deb ]] || { fail "cpack made no $(basename "$deb")"; finish; }
+}
+
 finish() {
     if ((failures > 0)); then
         echo "$failures check(s) failed" >&2

@@ -44,11 +44,7 @@ if [[ $1 == --inside ]]; then
 fi
 
 cpack=$1 build=$2 scratch=$3 version=$4 source=$5
-rm -rf "$scratch"
-cpack_output=$("$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" 2>&1) ||
-    { fail "cpack failed:"$'\n'"$cpack_output"; finish; }
-deb=$scratch/${package}_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || { fail "cpack made no $(basename "$deb")"; finish; }
+make_debian_package "$cpack" "$build" "$scratch" "$version"
 # The clone, where the package and this script lie, is bound into the root.
 cd "$source"
 scripts/debian13-root.sh run --throwaway --as-root "$source/tests/packaging/check_package_on_debian13.sh" \
